@@ -1,0 +1,98 @@
+#pragma once
+// The director: one window (or a headless surface), the design resolution fitted into it,
+// the running scene, the frame loop at the interval the game sets, and the pieces every
+// node reaches (scheduler, event dispatcher).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/engine/events.h"
+#include "platform/engine/geometry.h"
+#include "platform/engine/scheduler.h"
+#include "platform/engine/texture.h"
+
+namespace engine {
+
+class Scene;
+class Renderer;
+
+enum class ResolutionPolicy { ShowAll };
+
+struct ViewConfig {
+  bool headless = false;   // SDL's dummy video driver and a software surface, no window
+  int scale = 0;           // whole-number scale of the design area; 0 fits the window
+  bool fullscreen = false;
+  Size deviceScreen;       // when set, the screen size the display fit is told about
+  std::string title = "Vantor";
+};
+
+class Director {
+ public:
+  static Director& instance();
+
+  // Opens the window or the headless surface. False, with a reason in `error`, when no
+  // display is available or SDL refuses.
+  bool createView(const ViewConfig& config, std::string& error);
+  bool hasView() const;
+  // Closes the view and forgets the scene (for tests that open several views).
+  void destroyView();
+
+  void setDisplayStats(bool on) { displayStats_ = on; }
+  void setAnimationInterval(double seconds) { interval_ = seconds; }
+  double animationInterval() const { return interval_; }
+  void stopAnimation() { animating_ = false; }
+  void startAnimation() { animating_ = true; }
+  bool isAnimating() const { return animating_; }
+
+  // The screen frame in pixels (the device-screen setting when given).
+  Size frameSize() const;
+  // The visible part of the design area (the frame size before a design size is set).
+  Size visibleSize() const;
+  Vec2 visibleOrigin() const;
+  void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+  Size designResolutionSize() const { return design_; }
+  // Window pixel to design point, through the letterboxed fit (y up).
+  Vec2 windowToDesign(float x, float y) const;
+
+  void runWithScene(Scene* scene);
+  Scene* runningScene() const { return scene_; }
+  void end() { ended_ = true; }
+  bool hasEnded() const { return ended_; }
+
+  // One frame: the scheduler's update (unless the loop is stopped), the scene drawn and
+  // presented, the autorelease pool drained.
+  void drawFrame();
+  std::uint64_t framesDrawn() const { return frames_; }
+
+  // Reads window events and feeds them to the dispatcher and to `windowEvent` (focus and
+  // minimise). Returns false when the window was closed.
+  bool pollEvents();
+  std::function<void(bool foreground)> onForegroundChange;
+
+  // The composed picture of the whole design area, as last presented.
+  bool readScreen(Bitmap& out) const;
+
+  Scheduler& scheduler() { return scheduler_; }
+  EventDispatcher& eventDispatcher() { return dispatcher_; }
+  Renderer& renderer();
+
+ private:
+  Director();
+  ~Director();
+  struct View;
+  std::unique_ptr<View> view_;
+  std::unique_ptr<Renderer> renderer_;
+  Scheduler scheduler_;
+  EventDispatcher dispatcher_;
+  Scene* scene_ = nullptr;
+  Size design_;
+  bool designSet_ = false;
+  double interval_ = 1.0 / 60.0;
+  bool animating_ = true;
+  bool ended_ = false;
+  bool displayStats_ = false;
+  std::uint64_t frames_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// File access: read-only data from the data directory, the player's writable directory,
+// whole-file reads and whole-file writes that never leave a torn file.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class FileUtils {
+ public:
+  static FileUtils& instance();
+
+  // The data directory: `explicitDir` (from --data) when set, else $VANTOR_DATA, else the
+  // pack built beside the program (<program dir>/../data), else the installed share
+  // directory. Returns the directory chosen, or "" when none of them exists.
+  static std::string findDataDirectory(const std::string& explicitDir,
+                                       const std::string& programDir);
+  void setDataDirectory(std::string dir) { dataDir_ = std::move(dir); }
+  const std::string& dataDirectory() const { return dataDir_; }
+
+  // The user's data directory: `explicitDir` (from --save-dir) when set, else
+  // $XDG_DATA_HOME/vantor, else ~/.local/share/vantor.
+  static std::string findWritableDirectory(const std::string& explicitDir);
+  void setWritableDirectory(std::string dir) { writableDir_ = std::move(dir); }
+  // With a trailing '/', created on first use.
+  std::string writablePath() const;
+
+  // A name relative to the data directory, or an absolute path, to a full path; "" when
+  // no such file exists.
+  std::string fullPathForFilename(const std::string& name) const;
+  bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+  std::optional<Bytes> getDataFromFile(const std::string& name) const;
+
+  // Reads a whole file at a full path.
+  static std::optional<Bytes> readFile(const std::string& path);
+  // Writes a whole file: a temporary file in the same folder, flushed to disk, renamed
+  // over the old file, then the folder flushed. On failure the old file is untouched and
+  // false is returned.
+  static bool writeFileAtomically(const std::string& path, const std::uint8_t* data,
+                                  std::size_t size);
+  static bool createDirectories(const std::string& path);
+
+ private:
+  std::string dataDir_;
+  std::string writableDir_;
+};
+
+}  // namespace engine

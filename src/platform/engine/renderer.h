@@ -1,0 +1,50 @@
+#pragma once
+// Draws into the current target: the window's design area or a render texture. Target
+// space has its origin at the bottom-left with y up. For the window, y is turned over
+// and the design area fitted into the window; a render texture stores rows bottom-up,
+// so target y is its storage row.
+#include <memory>
+#include <vector>
+
+#include "platform/engine/geometry.h"
+#include "platform/engine/texture.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class Renderer {
+ public:
+  explicit Renderer(SDL_Renderer* sdl);
+  ~Renderer();
+
+  void pushTarget(Texture* target);
+  void popTarget();
+  Texture* currentTarget() const { return targets_.empty() ? nullptr : targets_.back(); }
+  void clear(Color4F colour);
+
+  // `src` in texture pixels from the top-left of the storage; the picture's top-left
+  // texel goes to target point (left, top) and its bottom-right to (right, bottom), so a
+  // mirrored quad is given by swapping the edges.
+  void drawTexture(const Texture& texture, Rect src, float left, float top, float right,
+                   float bottom, Color4F tint);
+  // A convex polygon in target space.
+  void fillPolygon(const std::vector<Vec2>& points, Color4F colour);
+
+  // How the design area sits in the window (set by the director).
+  void setWindowFit(float scale, float offsetX, float offsetY, float designHeight);
+  SDL_Renderer* handle() const { return sdl_; }
+
+ private:
+  Vec2 toPixels(Vec2 p) const;
+  void applyTarget();
+
+  SDL_Renderer* sdl_;
+  std::vector<Texture*> targets_;
+  float scale_ = 1.0f;
+  float offsetX_ = 0.0f;
+  float offsetY_ = 0.0f;
+  float designHeight_ = 720.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+// vantor-pack: writes the data folder from the content sources.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "pack/pack_step.h"
+
+namespace pack {
+
+std::vector<Step>& steps() {
+  static std::vector<Step> all;
+  return all;
+}
+
+bool Context::writeFile(const std::string& relative, const std::vector<std::uint8_t>& bytes) {
+  std::filesystem::path path = out / relative;
+  std::error_code ec;
+  std::filesystem::create_directories(path.parent_path(), ec);
+  {
+    std::ifstream old(path, std::ios::binary);
+    if (old) {
+      std::vector<std::uint8_t> current((std::istreambuf_iterator<char>(old)),
+                                        std::istreambuf_iterator<char>());
+      if (current == bytes) return true;
+    }
+  }
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  if (!file) {
+    error("cannot write " + path.string());
+    return false;
+  }
+  return true;
+}
+
+bool Context::writeText(const std::string& relative, const std::string& text) {
+  return writeFile(relative, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+}  // namespace pack
+
+static int usage(FILE* to) {
+  std::fprintf(to,
+               "usage: vantor-pack --content DIR --out DIR\n"
+               "  Builds the game's data folder in --out from the sources in --content.\n");
+  return to == stderr ? 2 : 0;
+}
+
+int main(int argc, char** argv) {
+  pack::Context context;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0) return usage(stdout);
+    if (std::strcmp(argv[i], "--content") == 0 && i + 1 < argc) {
+      context.content = argv[++i];
+    } else if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) {
+      context.out = argv[++i];
+    } else {
+      std::fprintf(stderr, "vantor-pack: unknown argument '%s'\n", argv[i]);
+      return usage(stderr);
+    }
+  }
+  if (context.content.empty() || context.out.empty()) return usage(stderr);
+  if (!std::filesystem::is_directory(context.content)) {
+    std::fprintf(stderr, "vantor-pack: no content folder at %s\n", context.content.c_str());
+    return 2;
+  }
+  std::vector<pack::Step> ordered = pack::steps();
+  std::sort(ordered.begin(), ordered.end(), [](const pack::Step& a, const pack::Step& b) {
+    return a.order != b.order ? a.order < b.order : std::strcmp(a.name, b.name) < 0;
+  });
+  for (const pack::Step& step : ordered) step.run(context);
+  for (const std::string& e : context.errors) std::fprintf(stderr, "vantor-pack: %s\n", e.c_str());
+  return context.errors.empty() ? 0 : 1;
+}
