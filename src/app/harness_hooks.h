@@ -1,0 +1,41 @@
+#pragma once
+// Seams through which the higher layers extend the headless harness without the app layer
+// knowing them: sections of the state dump, the 240 x 240 game-screen picture, and extra
+// event kinds of the input script.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/json_writer.h"
+#include "platform/engine/texture.h"
+
+namespace app {
+
+// Adds the fields of one subsystem to the --dump-state object (called in registration
+// order, each writing "name": value pairs into the open top-level object).
+void registerDumpSection(std::function<void(JsonWriter&)> writer);
+const std::vector<std::function<void(JsonWriter&)>>& dumpSections();
+
+// The picture --screen-shot saves. False when there is no game screen yet.
+void registerGameScreenReader(std::function<bool(engine::Bitmap&)> reader);
+bool readGameScreen(engine::Bitmap& out);
+
+// An input-script event kind beyond touch, key and back (for example "pad"). The parser
+// gets the words after the frame number and the kind; it returns false with a reason in
+// `error` when they do not parse. The action runs at the start of that frame, before the
+// engine's update.
+struct ScriptAction {
+  std::function<void()> run;
+  std::string text;  // the event as written back by --record
+};
+using ScriptParser =
+    std::function<bool(const std::vector<std::string>& words, ScriptAction& out, std::string& error)>;
+void registerScriptCommand(const std::string& kind, ScriptParser parser);
+const ScriptParser* findScriptCommand(const std::string& kind);
+
+// A hash of the game record for replay checks (--record writes it every 60 frames). Until
+// a layer registers one, the harness hashes nothing and writes no hash lines.
+void registerStateHash(std::function<unsigned long long()> hasher);
+bool stateHash(unsigned long long& out);
+
+}  // namespace app
