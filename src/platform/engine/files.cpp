@@ -1,0 +1,127 @@
+#include "platform/engine/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+#ifndef VANTOR_INSTALL_DATA_DIR
+#define VANTOR_INSTALL_DATA_DIR "/usr/local/share/vantor"
+#endif
+
+FileUtils& FileUtils::instance() {
+  static FileUtils utils;
+  return utils;
+}
+
+static bool isDirectory(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && fs::is_directory(path, ec);
+}
+
+std::string FileUtils::findDataDirectory(const std::string& explicitDir,
+                                         const std::string& programDir) {
+  if (!explicitDir.empty()) return isDirectory(explicitDir) ? explicitDir : std::string();
+  if (const char* env = std::getenv("VANTOR_DATA"); env != nullptr && *env != '\0') {
+    return isDirectory(env) ? std::string(env) : std::string();
+  }
+  if (!programDir.empty()) {
+    std::string beside = (fs::path(programDir) / ".." / "data").lexically_normal().string();
+    if (isDirectory(beside)) return beside;
+  }
+  return isDirectory(VANTOR_INSTALL_DATA_DIR) ? std::string(VANTOR_INSTALL_DATA_DIR)
+                                              : std::string();
+}
+
+std::string FileUtils::findWritableDirectory(const std::string& explicitDir) {
+  if (!explicitDir.empty()) return explicitDir;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
+    return (fs::path(xdg) / "vantor").string();
+  }
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    return (fs::path(home) / ".local" / "share" / "vantor").string();
+  }
+  return "vantor-data";
+}
+
+std::string FileUtils::writablePath() const {
+  std::string dir = writableDir_.empty() ? findWritableDirectory("") : writableDir_;
+  createDirectories(dir);
+  if (dir.back() != '/') dir += '/';
+  return dir;
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+  if (name.empty()) return {};
+  std::error_code ec;
+  if (name.front() == '/') return fs::is_regular_file(name, ec) ? name : std::string();
+  if (dataDir_.empty()) return {};
+  std::string path = (fs::path(dataDir_) / name).string();
+  return fs::is_regular_file(path, ec) ? path : std::string();
+}
+
+std::optional<Bytes> FileUtils::getDataFromFile(const std::string& name) const {
+  std::string path = fullPathForFilename(name);
+  if (path.empty()) return std::nullopt;
+  return readFile(path);
+}
+
+std::optional<Bytes> FileUtils::readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  Bytes data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return data;
+}
+
+bool FileUtils::createDirectories(const std::string& path) {
+  std::error_code ec;
+  fs::create_directories(path, ec);
+  return isDirectory(path);
+}
+
+static bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    size -= std::size_t(n);
+  }
+  return true;
+}
+
+bool FileUtils::writeFileAtomically(const std::string& path, const std::uint8_t* data,
+                                    std::size_t size) {
+  fs::path target(path);
+  fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  int fd = ::mkstemp(temp.data());
+  if (fd < 0) return false;
+  bool ok = writeAll(fd, data, size) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  // The rename is only durable once the folder itself reaches the disk.
+  int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+  return true;
+}
+
+}  // namespace engine
