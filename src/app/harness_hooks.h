@@ -28,8 +28,8 @@ struct ScriptAction {
   std::function<void()> run;
   std::string text;  // the event as written back by --record
 };
-using ScriptParser =
-    std::function<bool(const std::vector<std::string>& words, ScriptAction& out, std::string& error)>;
+using ScriptParser = std::function<bool(const std::vector<std::string>& words, ScriptAction& out,
+                                        std::string& error)>;
 void registerScriptCommand(const std::string& kind, ScriptParser parser);
 const ScriptParser* findScriptCommand(const std::string& kind);
 

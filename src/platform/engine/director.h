@@ -20,10 +20,10 @@ class Renderer;
 enum class ResolutionPolicy { ShowAll };
 
 struct ViewConfig {
-  bool headless = false;   // SDL's dummy video driver and a software surface, no window
-  int scale = 0;           // whole-number scale of the design area; 0 fits the window
+  bool headless = false;  // SDL's dummy video driver and a software surface, no window
+  int scale = 0;          // whole-number scale of the design area; 0 fits the window
   bool fullscreen = false;
-  Size deviceScreen;       // when set, the screen size the display fit is told about
+  Size deviceScreen;  // when set, the screen size the display fit is told about
   std::string title = "Vantor";
 };
 

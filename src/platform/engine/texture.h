@@ -14,7 +14,7 @@ namespace engine {
 struct Bitmap {
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> rgba;  // rows top to bottom, 4 bytes a pixel
+  std::vector<std::uint8_t> rgba;           // rows top to bottom, 4 bytes a pixel
   std::uint32_t pixel(int x, int y) const;  // 0xRRGGBBAA
 };
 
