@@ -31,6 +31,7 @@ class JsonWriter {
 
  private:
   void separator(const char* key);
+  void writeString(const std::string& v);
   std::string out_;
   std::vector<bool> first_;  // per open container: nothing written in it yet
 };

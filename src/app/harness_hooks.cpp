@@ -1,0 +1,55 @@
+#include "app/harness_hooks.h"
+
+#include <map>
+
+namespace app {
+
+namespace {
+std::vector<std::function<void(JsonWriter&)>>& sections() {
+  static std::vector<std::function<void(JsonWriter&)>> all;
+  return all;
+}
+std::function<bool(engine::Bitmap&)>& screenReader() {
+  static std::function<bool(engine::Bitmap&)> reader;
+  return reader;
+}
+std::map<std::string, ScriptParser>& commands() {
+  static std::map<std::string, ScriptParser> all;
+  return all;
+}
+std::function<unsigned long long()>& hasher() {
+  static std::function<unsigned long long()> h;
+  return h;
+}
+}  // namespace
+
+void registerDumpSection(std::function<void(JsonWriter&)> writer) {
+  sections().push_back(std::move(writer));
+}
+
+const std::vector<std::function<void(JsonWriter&)>>& dumpSections() { return sections(); }
+
+void registerGameScreenReader(std::function<bool(engine::Bitmap&)> reader) {
+  screenReader() = std::move(reader);
+}
+
+bool readGameScreen(engine::Bitmap& out) { return screenReader() && screenReader()(out); }
+
+void registerScriptCommand(const std::string& kind, ScriptParser parser) {
+  commands()[kind] = std::move(parser);
+}
+
+const ScriptParser* findScriptCommand(const std::string& kind) {
+  auto it = commands().find(kind);
+  return it == commands().end() ? nullptr : &it->second;
+}
+
+void registerStateHash(std::function<unsigned long long()> h) { hasher() = std::move(h); }
+
+bool stateHash(unsigned long long& out) {
+  if (!hasher()) return false;
+  out = hasher()();
+  return true;
+}
+
+}  // namespace app
