@@ -1,0 +1,64 @@
+#include "formats/picture.h"
+
+#include <algorithm>
+
+#include "formats/png_write.h"
+
+namespace formats {
+
+IndexedPicture::IndexedPicture(int w, int h)
+    : width(w), height(h), pixels(size_t(std::max(w, 0)) * size_t(std::max(h, 0)), 0) {}
+
+void IndexedPicture::set(int x, int y, uint8_t index) {
+  if (inside(x, y)) pixels[size_t(y * width + x)] = index;
+}
+
+void IndexedPicture::fill(int x, int y, int w, int h, uint8_t index) {
+  for (int yy = y; yy < y + h; ++yy)
+    for (int xx = x; xx < x + w; ++xx) set(xx, yy, index);
+}
+
+void IndexedPicture::blit(const IndexedPicture& from, int x, int y, int transparent) {
+  for (int yy = 0; yy < from.height; ++yy)
+    for (int xx = 0; xx < from.width; ++xx) {
+      uint8_t v = from.at(xx, yy);
+      if (int(v) != transparent) set(x + xx, y + yy, v);
+    }
+}
+
+void IndexedPicture::setColour(int index, Rgba colour) {
+  if (index < 0 || index > 255) return;
+  if (palette.size() <= size_t(index)) palette.resize(size_t(index) + 1, Rgba{0, 0, 0, 255});
+  palette[size_t(index)] = colour;
+}
+
+bool encodePicture(const IndexedPicture& picture, std::vector<uint8_t>& png, std::string& error) {
+  return writeIndexedPNG(png, picture.width, picture.height, picture.pixels, picture.palette,
+                         error);
+}
+
+bool checkPalette(const IndexedPicture& picture, const std::vector<int>& required,
+                  std::string& error) {
+  if (picture.palette.size() > 255) {
+    error = "palette has " + std::to_string(picture.palette.size()) +
+            " entries; the game's palettes hold at most 255";
+    return false;
+  }
+  for (int entry : required) {
+    if (std::find(picture.reserved.begin(), picture.reserved.end(), entry) ==
+        picture.reserved.end()) {
+      error = "palette entry " + std::to_string(entry) +
+              " is recoloured by the game and must be reserved";
+      return false;
+    }
+    if (size_t(entry) >= picture.palette.size()) {
+      error = "palette entry " + std::to_string(entry) +
+              " is recoloured by the game but the palette has only " +
+              std::to_string(picture.palette.size()) + " entries";
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace formats
