@@ -21,7 +21,27 @@ std::function<unsigned long long()>& hasher() {
   static std::function<unsigned long long()> h;
   return h;
 }
+unsigned seedValue = 0;
+std::function<bool(int, int, std::string&)>& warpHandler() {
+  static std::function<bool(int, int, std::string&)> h;
+  return h;
+}
 }  // namespace
+
+void setRunSeed(unsigned seed) { seedValue = seed; }
+unsigned runSeed() { return seedValue; }
+
+void registerWarp(std::function<bool(int, int, std::string&)> handler) {
+  warpHandler() = std::move(handler);
+}
+
+bool warp(int stage, int map, std::string& error) {
+  if (!warpHandler()) {
+    error = "stage play is not part of this build yet";
+    return false;
+  }
+  return warpHandler()(stage, map, error);
+}
 
 void registerDumpSection(std::function<void(JsonWriter&)> writer) {
   sections().push_back(std::move(writer));

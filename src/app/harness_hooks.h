@@ -38,4 +38,14 @@ const ScriptParser* findScriptCommand(const std::string& kind);
 void registerStateHash(std::function<unsigned long long()> hasher);
 bool stateHash(unsigned long long& out);
 
+// The seed of the game's random source for this run: --seed, or the recording's seed when
+// a script is replayed, otherwise taken from the clock at start-up.
+void setRunSeed(unsigned seed);
+unsigned runSeed();
+
+// --warp STAGE[:MAP]: starts play the way the stage select does. MAP is -1 when not given.
+// The handler returns false with a reason when the stage cannot be entered.
+void registerWarp(std::function<bool(int stage, int map, std::string& error)> handler);
+bool warp(int stage, int map, std::string& error);
+
 }  // namespace app

@@ -31,6 +31,7 @@ void EventDispatcher::removeListenersFor(Node* node) {
 }
 
 void EventDispatcher::dispatchTouch(Phase phase, int id, Vec2 location) {
+  if (touchObserver) touchObserver(phase, id, location);
   Touch touch{id, location};
   Event event;
   auto claim =
@@ -70,6 +71,7 @@ void EventDispatcher::dispatchTouch(Phase phase, int id, Vec2 location) {
 }
 
 void EventDispatcher::dispatchKey(KeyCode code, bool down) {
+  if (keyObserver) keyObserver(code, down);
   if (down) {
     keysDown_.insert(code);
   } else {

@@ -73,6 +73,10 @@ class EventDispatcher {
   // Releases every held key and ends every touch, as when the window loses focus.
   void releaseAll();
 
+  // Told of every dispatched event before the listeners, so live play can be recorded.
+  std::function<void(Phase, int id, Vec2 location)> touchObserver;
+  std::function<void(KeyCode, bool down)> keyObserver;
+
  private:
   struct TouchEntry {
     TouchListener* listener;
