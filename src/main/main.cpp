@@ -1,1 +1,96 @@
-int main() { return 0; }
+// vantor: the game. Reads the command line, finds the data, opens the window (or the
+// headless surface) and runs the frame loop.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/brew_applet.h"
+#include "app/game_application.h"
+#include "app/harness/options.h"
+#include "app/harness/runner.h"
+#include "app/harness_hooks.h"
+#include "app/lib_display.h"
+#include "platform/engine/director.h"
+#include "platform/engine/files.h"
+
+namespace {
+
+int fail(const std::string& message) {
+  std::fprintf(stderr, "vantor: %s\n", message.c_str());
+  return 2;
+}
+
+std::string programDirectory(const char* argv0) {
+  std::error_code ec;
+  auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) self = std::filesystem::absolute(argv0, ec);
+  return self.parent_path().string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  app::Options options;
+  std::string error;
+  if (!app::parseOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+    return fail(error);
+  }
+  if (options.help) {
+    std::fputs(app::helpText().c_str(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::fputs(app::versionText().c_str(), stdout);
+    return 0;
+  }
+  if (options.printFit) {
+    engine::Size screen = options.deviceScreenSet ? options.deviceScreen : engine::Size{1280, 720};
+    engine::Size fit = kelp_lib::Lib_Display::fitDesignResolution(screen);
+    std::printf("%gx%g\n", double(fit.width), double(fit.height));
+    return 0;
+  }
+
+  engine::FileUtils& files = engine::FileUtils::instance();
+  std::string dataDir =
+      engine::FileUtils::findDataDirectory(options.dataDir, programDirectory(argv[0]));
+  if (dataDir.empty()) {
+    return fail(options.dataDir.empty()
+                    ? "no data folder found (build the pack, or give --data DIR or VANTOR_DATA)"
+                    : "data folder '" + options.dataDir + "' does not exist");
+  }
+  files.setDataDirectory(dataDir);
+  files.setWritableDirectory(engine::FileUtils::findWritableDirectory(options.saveDir));
+
+  app::InputScript script;
+  if (!options.inputFile.empty()) {
+    auto text = engine::FileUtils::readFile(options.inputFile);
+    if (!text) return fail("cannot read the input script '" + options.inputFile + "'");
+    if (!app::parseInputScript(std::string(text->begin(), text->end()), script, error)) {
+      return fail(options.inputFile + ":" + error);
+    }
+  }
+  unsigned seed = options.seedSet ? options.seed
+                  : script.hasSeed
+                      ? script.seed
+                      : unsigned(std::chrono::system_clock::now().time_since_epoch().count());
+  app::setRunSeed(seed);
+
+  engine::ViewConfig view;
+  view.headless = options.headless;
+  view.scale = options.scale;
+  view.fullscreen = options.fullscreen;
+  if (options.deviceScreenSet) view.deviceScreen = options.deviceScreen;
+  engine::Director& director = engine::Director::instance();
+  if (!director.createView(view, error)) return fail(error);
+
+  GameApplication application(view);
+  application.applicationDidFinishLaunching();
+  if (options.warpSet && !app::warp(options.warpStage, options.warpMap, error)) {
+    return fail("--warp: " + error);
+  }
+  int status = app::runFrames(options, application, script);
+  director.destroyView();
+  return status;
+}

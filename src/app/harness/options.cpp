@@ -1,0 +1,197 @@
+#include "app/harness/options.h"
+
+#include <charconv>
+#include <cstdio>
+#include <functional>
+
+namespace app {
+
+namespace {
+
+bool parseInt(const std::string& s, long long& out) {
+  if (s.empty()) return false;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && end == s.data() + s.size();
+}
+
+bool parseRange(const std::string& s, long long lo, long long hi, long long& out) {
+  return parseInt(s, out) && out >= lo && out <= hi;
+}
+
+bool parseFrameTarget(const std::string& s, FrameTarget& out) {
+  auto at = s.rfind('@');
+  out.file = s.substr(0, at);
+  out.frame = -1;
+  if (at != std::string::npos && !parseRange(s.substr(at + 1), 1, 1LL << 40, out.frame)) {
+    return false;
+  }
+  return !out.file.empty();
+}
+
+struct Flag {
+  const char* name;
+  const char* arg;  // null for a switch
+  const char* help;
+  std::function<bool(Options&, const std::string&)> apply;
+};
+
+const std::vector<Flag>& flags() {
+  static const std::vector<Flag> table = {
+      {"--data", "DIR", "read the game's data from DIR instead of the built pack",
+       [](Options& o, const std::string& v) { return o.dataDir = v, true; }},
+      {"--save-dir", "DIR", "keep the save file and achievements in DIR",
+       [](Options& o, const std::string& v) { return o.saveDir = v, true; }},
+      {"--scale", "N", "show the design area at N times its size (1 to 8); default: fit",
+       [](Options& o, const std::string& v) {
+         long long n;
+         return parseRange(v, 1, 8, n) ? (o.scale = int(n), true) : false;
+       }},
+      {"--fullscreen", nullptr, "fill the screen",
+       [](Options& o, const std::string&) { return o.fullscreen = true; }},
+      {"--pad", "MODE", "on-screen pad: show, hide, or auto (shown after touch or mouse)",
+       [](Options& o, const std::string& v) {
+         if (v != "show" && v != "hide" && v != "auto") return false;
+         o.pad = v;
+         return true;
+       }},
+      {"--headless", nullptr, "no window and no sound device, as fast as possible",
+       [](Options& o, const std::string&) { return o.headless = true; }},
+      {"--frames", "N", "stop after N frames",
+       [](Options& o, const std::string& v) { return parseRange(v, 0, 1LL << 40, o.frames); }},
+      {"--uncapped", nullptr, "do not wait between frames",
+       [](Options& o, const std::string&) { return o.uncapped = true; }},
+      {"--seed", "N", "seed of the random source (default: the clock)",
+       [](Options& o, const std::string& v) {
+         long long n;
+         if (!parseRange(v, 0, 0xFFFFFFFFLL, n)) return false;
+         o.seed = unsigned(n);
+         return o.seedSet = true;
+       }},
+      {"--input", "FILE", "play the timed input script FILE",
+       [](Options& o, const std::string& v) { return o.inputFile = v, true; }},
+      {"--verify", nullptr, "with --input: stop with status 3 at the first hash that differs",
+       [](Options& o, const std::string&) { return o.verify = true; }},
+      {"--record", "FILE", "write live input, with state hashes, to FILE",
+       [](Options& o, const std::string& v) { return o.recordFile = v, true; }},
+      {"--screenshot", "FILE[@FRAME]", "save the whole design area as PNG (last frame default)",
+       [](Options& o, const std::string& v) {
+         FrameTarget t;
+         return parseFrameTarget(v, t) ? (o.screenshots.push_back(t), true) : false;
+       }},
+      {"--screen-shot", "FILE[@FRAME]", "save the 240 x 240 game screen as PNG",
+       [](Options& o, const std::string& v) {
+         FrameTarget t;
+         return parseFrameTarget(v, t) ? (o.screenShots.push_back(t), true) : false;
+       }},
+      {"--dump-state", "FILE[@FRAME]", "write the game record as JSON",
+       [](Options& o, const std::string& v) {
+         FrameTarget t;
+         return parseFrameTarget(v, t) ? (o.dumps.push_back(t), true) : false;
+       }},
+      {"--device-screen", "WxH", "pretend the screen is W x H pixels for the display fit",
+       [](Options& o, const std::string& v) {
+         auto x = v.find('x');
+         long long w, h;
+         if (x == std::string::npos || !parseRange(v.substr(0, x), 1, 100000, w) ||
+             !parseRange(v.substr(x + 1), 1, 100000, h)) {
+           return false;
+         }
+         o.deviceScreen = {float(w), float(h)};
+         return o.deviceScreenSet = true;
+       }},
+      {"--print-fit", nullptr, "print the design resolution for the screen and exit",
+       [](Options& o, const std::string&) { return o.printFit = true; }},
+      {"--warp", "STAGE[:MAP]", "start play in STAGE (and MAP), as the stage select does",
+       [](Options& o, const std::string& v) {
+         auto colon = v.find(':');
+         long long stage, map = -1;
+         if (!parseRange(v.substr(0, colon), 0, 255, stage)) return false;
+         if (colon != std::string::npos && !parseRange(v.substr(colon + 1), 0, 4095, map)) {
+           return false;
+         }
+         o.warpStage = int(stage);
+         o.warpMap = int(map);
+         return o.warpSet = true;
+       }},
+      {"--validate-data", nullptr, "check the data folder, print every problem, and exit",
+       [](Options& o, const std::string&) { return o.validateData = true; }},
+      {"--help", nullptr, "show this help and exit",
+       [](Options& o, const std::string&) { return o.help = true; }},
+      {"--version", nullptr, "show the version and exit",
+       [](Options& o, const std::string&) { return o.version = true; }},
+  };
+  return table;
+}
+
+}  // namespace
+
+bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i];
+    std::string value;
+    bool inlineValue = false;
+    if (auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = name.substr(eq + 1);
+      name = name.substr(0, eq);
+      inlineValue = true;
+    }
+    const Flag* flag = nullptr;
+    for (const Flag& f : flags()) {
+      if (name == f.name) flag = &f;
+    }
+    if (flag == nullptr) {
+      error = "unknown option '" + args[i] + "' (see --help)";
+      return false;
+    }
+    if (flag->arg != nullptr && !inlineValue) {
+      if (i + 1 >= args.size()) {
+        error = std::string(flag->name) + " needs a value: " + flag->arg;
+        return false;
+      }
+      value = args[++i];
+    } else if (flag->arg == nullptr && inlineValue) {
+      error = std::string(flag->name) + " takes no value";
+      return false;
+    }
+    if (!flag->apply(out, value)) {
+      error = "bad value '" + value + "' for " + flag->name + " (expected " + flag->arg + ")";
+      return false;
+    }
+  }
+  if (out.verify && out.inputFile.empty()) {
+    error = "--verify needs --input FILE";
+    return false;
+  }
+  if (out.scale > 0 && out.fullscreen) {
+    error = "--scale and --fullscreen cannot be used together";
+    return false;
+  }
+  return true;
+}
+
+std::string helpText() {
+  std::string text =
+      "usage: vantor [options]\n"
+      "Plays Vantor. With no options it opens a window and plays the built data pack.\n\n"
+      "options:\n";
+  for (const Flag& f : flags()) {
+    std::string left = std::string("  ") + f.name + (f.arg ? std::string(" ") + f.arg : "");
+    if (left.size() < 28) left.resize(28, ' ');
+    text += left + " " + f.help + "\n";
+  }
+  text +=
+      "\nkeys (change them in $XDG_CONFIG_HOME/vantor/keys.cfg):\n"
+      "  arrows or W A S D   move          Z or K   jump\n"
+      "  X or J              shot          A or L   weapon\n"
+      "  Enter               menu / OK     Backspace  option / back\n"
+      "  Escape              the device's back key\n"
+      "  controller: d-pad or left stick, A jump, B or X shot, Y weapon,\n"
+      "              Start menu / OK, Back option / back\n"
+      "  mouse button 1 or touch: the on-screen pad\n"
+      "\nenvironment: VANTOR_DATA (data folder), XDG_DATA_HOME (saves), VANTOR_FONT (font)\n";
+  return text;
+}
+
+std::string versionText() { return "vantor " VANTOR_VERSION "\n"; }
+
+}  // namespace app

@@ -1,0 +1,205 @@
+#include "app/harness/runner.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+#include "app/harness_hooks.h"
+#include "platform/engine/director.h"
+#include "platform/engine/files.h"
+#include "platform/engine/png.h"
+
+namespace app {
+
+namespace {
+
+// Headless runs with neither --frames nor a script stop here, so a forgotten flag never
+// leaves a test hanging.
+constexpr long long kDefaultHeadlessFrames = 600;
+constexpr long long kHashInterval = 60;
+
+unsigned long long fnv1a(unsigned long long h, const void* data, std::size_t size) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  for (std::size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 0x100000001b3ULL;
+  return h;
+}
+
+std::string hex64(unsigned long long v) {
+  char buf[20];
+  std::snprintf(buf, sizeof buf, "%016llx", v);
+  return buf;
+}
+
+bool writeText(const std::string& path, const std::string& text) {
+  return engine::FileUtils::writeFileAtomically(
+      path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+
+bool takePictures(const std::vector<FrameTarget>& targets, long long frame, bool last,
+                  bool gameScreen) {
+  bool ok = true;
+  for (const FrameTarget& t : targets) {
+    if (t.frame != frame && !(t.frame == -1 && last)) continue;
+    engine::Bitmap picture;
+    bool read =
+        gameScreen ? readGameScreen(picture) : engine::Director::instance().readScreen(picture);
+    if (!read || !engine::writePNG(t.file, picture)) {
+      std::fprintf(stderr, "vantor: cannot save the picture %s\n", t.file.c_str());
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+bool takeDumps(const std::vector<FrameTarget>& targets, long long frame, bool last) {
+  bool ok = true;
+  for (const FrameTarget& t : targets) {
+    if (t.frame != frame && !(t.frame == -1 && last)) continue;
+    if (!writeText(t.file, dumpStateJson(frame))) {
+      std::fprintf(stderr, "vantor: cannot write the state dump %s\n", t.file.c_str());
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+}  // namespace
+
+std::string hashDataFolder(const std::string& dir) {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::end(it);
+       it.increment(ec)) {
+    if (it->is_regular_file(ec)) files.push_back(it->path());
+  }
+  std::sort(files.begin(), files.end());
+  unsigned long long h = 0xcbf29ce484222325ULL;
+  for (const fs::path& f : files) {
+    std::string name = fs::relative(f, dir, ec).generic_string();
+    h = fnv1a(h, name.data(), name.size() + 1);
+    if (auto bytes = engine::FileUtils::readFile(f.string())) {
+      h = fnv1a(h, bytes->data(), bytes->size());
+    }
+  }
+  return hex64(h);
+}
+
+std::string dumpStateJson(long long frame) {
+  engine::Director& director = engine::Director::instance();
+  JsonWriter json;
+  json.beginObject();
+  json.value("frame", frame);
+  json.value("designWidth", double(director.designResolutionSize().width));
+  json.value("designHeight", double(director.designResolutionSize().height));
+  for (const auto& section : dumpSections()) section(json);
+  json.endObject();
+  return json.text() + "\n";
+}
+
+int runFrames(const Options& options, engine::Application& application, InputScript& script) {
+  engine::Director& director = engine::Director::instance();
+  director.onForegroundChange = [&application](bool foreground) {
+    if (foreground) {
+      application.applicationWillEnterForeground();
+    } else {
+      application.applicationDidEnterBackground();
+    }
+  };
+
+  long long limit = options.frames;
+  if (limit < 0 && options.headless) {
+    limit =
+        script.events.empty() && script.hashes.empty() ? kDefaultHeadlessFrames : script.lastFrame;
+  }
+
+  InputRecorder recorder;
+  long long frame = 0;
+  if (!options.recordFile.empty()) {
+    std::map<std::string, std::string> settings{{"pad", options.pad}};
+    if (!recorder.open(options.recordFile, VANTOR_VERSION, runSeed(),
+                       hashDataFolder(engine::FileUtils::instance().dataDirectory()), settings)) {
+      std::fprintf(stderr, "vantor: cannot write the recording %s\n", options.recordFile.c_str());
+      return 2;
+    }
+    engine::EventDispatcher& events = director.eventDispatcher();
+    events.keyObserver = [&recorder, &frame](engine::KeyCode code, bool down) {
+      recorder.event(frame, "key " + engine::keyName(code) + (down ? " down" : " up"));
+    };
+    events.touchObserver = [&recorder, &frame](engine::EventDispatcher::Phase phase, int id,
+                                               engine::Vec2 at) {
+      static const char* names[] = {"down", "move", "up", "up"};
+      char buf[96];
+      std::snprintf(buf, sizeof buf, "touch %d %s %g %g", id, names[int(phase)], at.x, at.y);
+      recorder.event(frame, buf);
+    };
+  }
+
+  int status = 0;
+  std::size_t next = 0;
+  auto frameStart = std::chrono::steady_clock::now();
+  while (limit < 0 || frame < limit) {
+    if (!director.pollEvents() || director.hasEnded()) break;
+    if (!director.isAnimating()) {
+      // In the background: keep the window answering, give the game no frames.
+      director.drawFrame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      continue;
+    }
+    ++frame;
+    // Script events run before this frame's update; a recording writes them for frame
+    // `frame` too, as they are dispatched through the observers above.
+    for (; next < script.events.size() && script.events[next].frame <= frame; ++next) {
+      script.events[next].run();
+    }
+    director.drawFrame();
+
+    unsigned long long hash = 0;
+    if (frame % kHashInterval == 0 && stateHash(hash)) recorder.hash(frame, hash);
+    if (options.verify) {
+      auto expected = script.hashes.find(frame);
+      if (expected != script.hashes.end() && stateHash(hash) && hex64(hash) != expected->second) {
+        std::fprintf(stderr, "vantor: replay differs at frame %lld (expected %s, got %s)\n", frame,
+                     expected->second.c_str(), hex64(hash).c_str());
+        std::string dump = dumpStateJson(frame);
+        if (!options.dumps.empty()) {
+          writeText(options.dumps.front().file, dump);
+        } else {
+          std::fputs(dump.c_str(), stdout);
+        }
+        status = 3;
+        break;
+      }
+    }
+    const bool last = limit >= 0 && frame >= limit;
+    if (!takePictures(options.screenshots, frame, last, false)) status = 1;
+    if (!takePictures(options.screenShots, frame, last, true)) status = 1;
+    if (!takeDumps(options.dumps, frame, last)) status = 1;
+
+    if (!options.headless && !options.uncapped) {
+      frameStart += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+          std::chrono::duration<double>(director.animationInterval()));
+      auto now = std::chrono::steady_clock::now();
+      if (frameStart > now) {
+        std::this_thread::sleep_until(frameStart);
+      } else {
+        frameStart = now;  // fell behind: do not try to catch up with a burst of frames
+      }
+    }
+  }
+  // A window closed before the chosen frame still gets its last pictures.
+  const bool stoppedEarly = limit < 0 || frame < limit;
+  if (stoppedEarly && status == 0 && frame > 0) {
+    if (!takePictures(options.screenshots, -2, true, false)) status = 1;
+    if (!takePictures(options.screenShots, -2, true, true)) status = 1;
+    if (!takeDumps(options.dumps, -2, true)) status = 1;
+  }
+  director.eventDispatcher().keyObserver = nullptr;
+  director.eventDispatcher().touchObserver = nullptr;
+  if (!recorder.close()) status = 1;
+  return status;
+}
+
+}  // namespace app
