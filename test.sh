@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the normal build, then the sanitizer build, and
-# the formatting check.
+# the formatting and layering checks.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh
 jobs=$(nproc)
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 ./scripts/format.sh --check
+./scripts/check-layers.sh
 for preset in default sanitize; do
   echo "== $preset =="
   cmake --preset "$preset" >/dev/null
