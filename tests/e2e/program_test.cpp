@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/files.h"
+#include "platform/engine/png.h"
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using testing_support::binPath;
+using testing_support::runProgram;
+using testing_support::TempDir;
+
+const std::string kGame = binPath("vantor");
+
+TEST(Program, PrintFitForDeviceScreens) {
+  const std::vector<std::pair<std::string, std::string>> cases = {{"2400x1080", "1280x900\n"},
+                                                                  {"1024x768", "1280x810\n"},
+                                                                  {"1920x1080", "1280x720\n"},
+                                                                  {"2960x1440", "1280x832.5\n"}};
+  for (const auto& [screen, fit] : cases) {
+    auto r = runProgram({kGame, "--device-screen", screen, "--print-fit"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, fit) << screen;
+  }
+}
+
+TEST(Program, BadInvocationsEndWithOneLineAndStatusTwo) {
+  TempDir t;
+  std::string badScript = t.write("bad.txt", "10 back\n20 jump around\n");
+  const std::vector<std::vector<std::string>> cases = {
+      {kGame, "--no-such-flag"},
+      {kGame, "--frames", "many"},
+      {kGame, "--headless", "--data", t.file("missing")},
+      {kGame, "--headless", "--input", t.file("absent.txt")},
+      {kGame, "--headless", "--input", badScript}};
+  for (const auto& args : cases) {
+    auto r = runProgram(args);
+    EXPECT_EQ(r.status, 2) << args[1] << ": " << r.err;
+    ASSERT_FALSE(r.err.empty());
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+  }
+  auto r = runProgram({kGame, "--headless", "--input", badScript});
+  EXPECT_NE(r.err.find(":2:"), std::string::npos) << r.err;
+}
+
+TEST(Program, WithoutADisplaySuggestsHeadless) {
+  auto r =
+      runProgram({kGame, "--frames", "1"}, {"SDL_VIDEODRIVER=x11", "DISPLAY", "WAYLAND_DISPLAY"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+}
+
+TEST(Program, HeadlessRunWritesAScreenshotAndADump) {
+  TempDir t;
+  auto r = runProgram({kGame, "--headless", "--frames", "30", "--seed", "1", "--save-dir",
+                       t.file("save"), "--screenshot", t.file("shot.png"), "--dump-state",
+                       t.file("state.json")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto png = engine::FileUtils::readFile(t.file("shot.png"));
+  ASSERT_TRUE(png);
+  engine::Bitmap picture;
+  ASSERT_TRUE(engine::decodePNG(png->data(), png->size(), picture));
+  EXPECT_EQ(picture.width, 1280);
+  EXPECT_EQ(picture.height, 720);
+  std::string dump = testing_support::readText(t.file("state.json"));
+  EXPECT_EQ(dump.front(), '{');
+  EXPECT_NE(dump.find("\"frame\":30"), std::string::npos) << dump.substr(0, 200);
+}
+
+TEST(Program, VersionAndHelp) {
+  auto v = runProgram({kGame, "--version"});
+  EXPECT_EQ(v.status, 0);
+  EXPECT_EQ(v.out.rfind("vantor ", 0), 0u);
+  auto h = runProgram({kGame, "--help"});
+  EXPECT_EQ(h.status, 0);
+  EXPECT_NE(h.out.find("--screen-shot"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include "platform/engine/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+using engine::FileUtils;
+using testing_support::TempDir;
+
+struct EnvGuard {
+  std::string name;
+  std::string old;
+  bool had;
+  EnvGuard(const char* n, const char* value) : name(n) {
+    const char* o = std::getenv(n);
+    had = o != nullptr;
+    if (had) old = o;
+    if (value != nullptr) {
+      setenv(n, value, 1);
+    } else {
+      unsetenv(n);
+    }
+  }
+  ~EnvGuard() {
+    if (had) {
+      setenv(name.c_str(), old.c_str(), 1);
+    } else {
+      unsetenv(name.c_str());
+    }
+  }
+};
+
+TEST(DataDirectory, LookupOrder) {
+  TempDir t;
+  t.write("flag/x", "");
+  t.write("env/x", "");
+  t.write("bin/x", "");
+  t.write("data/x", "");
+  {
+    EnvGuard env("VANTOR_DATA", t.file("env").c_str());
+    EXPECT_EQ(FileUtils::findDataDirectory(t.file("flag"), t.file("bin")), t.file("flag"));
+    EXPECT_EQ(FileUtils::findDataDirectory("", t.file("bin")), t.file("env"));
+    // A named folder that does not exist is an error, not a silent fallback.
+    EXPECT_EQ(FileUtils::findDataDirectory(t.file("nowhere"), t.file("bin")), "");
+  }
+  EnvGuard noEnv("VANTOR_DATA", nullptr);
+  EXPECT_EQ(FileUtils::findDataDirectory("", t.file("bin")), t.file("data"));
+}
+
+TEST(DataDirectory, WritableDirectoryFollowsXdg) {
+  EnvGuard xdg("XDG_DATA_HOME", "/tmp/xdg-here");
+  EXPECT_EQ(FileUtils::findWritableDirectory("/saves"), "/saves");
+  EXPECT_EQ(FileUtils::findWritableDirectory(""), "/tmp/xdg-here/vantor");
+  EnvGuard noXdg("XDG_DATA_HOME", nullptr);
+  EnvGuard home("HOME", "/home/someone");
+  EXPECT_EQ(FileUtils::findWritableDirectory(""), "/home/someone/.local/share/vantor");
+}
+
+TEST(Files, ReadsRelativeToTheDataDirectoryOrByFullPath) {
+  TempDir t;
+  std::string full = t.write("txt/t.txt", "hello");
+  FileUtils& files = FileUtils::instance();
+  files.setDataDirectory(t.path());
+  ASSERT_TRUE(files.getDataFromFile("txt/t.txt"));
+  EXPECT_EQ(files.getDataFromFile("txt/t.txt")->size(), 5u);
+  EXPECT_EQ(files.fullPathForFilename(full), full);
+  EXPECT_FALSE(files.getDataFromFile("txt/missing.txt"));
+  EXPECT_FALSE(files.isFileExist("txt"));  // a folder is not a file
+}
+
+TEST(Files, AtomicWriteReplacesWholeOrNotAtAll) {
+  TempDir t;
+  std::string path = t.write("save/scratchpad", "old contents");
+  const std::string fresh = "new";
+  ASSERT_TRUE(FileUtils::writeFileAtomically(
+      path, reinterpret_cast<const std::uint8_t*>(fresh.data()), fresh.size()));
+  EXPECT_EQ(testing_support::readText(path), "new");
+
+  // A folder that refuses new files: the write fails and the old file stays whole.
+  if (geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+  ASSERT_EQ(chmod(t.file("save").c_str(), 0500), 0);
+  const std::string lost = "this must not land";
+  EXPECT_FALSE(FileUtils::writeFileAtomically(
+      path, reinterpret_cast<const std::uint8_t*>(lost.data()), lost.size()));
+  chmod(t.file("save").c_str(), 0700);
+  EXPECT_EQ(testing_support::readText(path), "new");
+}
+
+TEST(Files, AtomicWriteIntoAMissingFolderFailsCleanly) {
+  TempDir t;
+  const std::string bytes = "x";
+  EXPECT_FALSE(FileUtils::writeFileAtomically(
+      t.file("no/such/folder/f"), reinterpret_cast<const std::uint8_t*>(bytes.data()), 1));
+}
+
+}  // namespace
