@@ -1,0 +1,459 @@
+#include "platform/engine/director.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <cmath>
+#include <cstring>
+
+#include "platform/engine/node.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/renderer.h"
+#include "platform/engine/sdl_keys.h"
+#include "platform/engine/view_fit.h"
+#include "platform/engine/view_lifetime.h"
+
+namespace engine {
+
+namespace {
+
+constexpr Size kDefaultDesign{1280.0f, 720.0f};
+constexpr int kTouchSlots = 5;
+// Room left around a default window for the desktop's decorations.
+constexpr int kWindowMargin = 64;
+
+int whole(float v) { return std::max(1, int(std::ceil(v))); }
+
+}  // namespace
+
+struct Director::View {
+  bool headless = false;
+  int scale = 0;
+  Size deviceScreen;
+  SDL_Window* window = nullptr;
+  SDL_Surface* surface = nullptr;  // the headless screen
+  SDL_Renderer* sdl = nullptr;
+  bool foreground = true;
+
+  // Touch slots 0 to 4: the mouse takes slot 0 while button 1 is held; fingers take the
+  // lowest free slot when they land and keep it until they lift.
+  enum class Holder { Free, Mouse, Finger };
+  struct Slot {
+    Holder holder = Holder::Free;
+    SDL_FingerID finger = 0;
+  };
+  std::array<Slot, kTouchSlots> slots;
+
+  ~View() {
+    if (sdl != nullptr) SDL_DestroyRenderer(sdl);
+    if (surface != nullptr) SDL_FreeSurface(surface);
+    if (window != nullptr) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  Size outputSize() const {
+    int w = 0;
+    int h = 0;
+    if (surface != nullptr) {
+      w = surface->w;
+      h = surface->h;
+    } else if (sdl != nullptr) {
+      SDL_GetRendererOutputSize(sdl, &w, &h);
+    }
+    return {float(w), float(h)};
+  }
+
+  // Window coordinates (which differ from pixels on a high-density display) to pixels.
+  Vec2 windowToPixels(float x, float y) const {
+    if (window == nullptr) return {x, y};
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    const Size out = outputSize();
+    return {w > 0 ? x * out.width / float(w) : x, h > 0 ? y * out.height / float(h) : y};
+  }
+
+  int slotOfFinger(SDL_FingerID id) const {
+    for (int i = 0; i < kTouchSlots; ++i) {
+      if (slots[std::size_t(i)].holder == Holder::Finger && slots[std::size_t(i)].finger == id) {
+        return i;
+      }
+    }
+    return -1;
+  }
+
+  int freeSlot() const {
+    for (int i = 0; i < kTouchSlots; ++i) {
+      if (slots[std::size_t(i)].holder == Holder::Free) return i;
+    }
+    return -1;
+  }
+};
+
+Director& Director::instance() {
+  static Director director;
+  return director;
+}
+
+Director::Director() = default;
+
+Director::~Director() { destroyView(); }
+
+bool Director::hasView() const { return view_ != nullptr; }
+
+namespace {
+
+bool startVideo(bool headless, std::string& error) {
+  if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  const int failed = SDL_InitSubSystem(SDL_INIT_VIDEO);
+  if (headless) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (failed == 0) return true;
+  error = headless ? std::string("cannot start SDL's video: ") + SDL_GetError()
+                   : std::string("no display available (") + SDL_GetError() +
+                         "); run with --headless to play without a window";
+  return false;
+}
+
+bool makeHeadlessScreen(Size design, SDL_Surface*& surface, SDL_Renderer*& sdl,
+                        std::string& error) {
+  surface = SDL_CreateRGBSurfaceWithFormat(0, whole(design.width), whole(design.height), 32,
+                                           SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) {
+    error = std::string("cannot make the headless screen: ") + SDL_GetError();
+    return false;
+  }
+  sdl = SDL_CreateSoftwareRenderer(surface);
+  if (sdl == nullptr) {
+    error = std::string("cannot make the software renderer: ") + SDL_GetError();
+    SDL_FreeSurface(surface);
+    surface = nullptr;
+    return false;
+  }
+  return true;
+}
+
+// The default window: the design size, shrunk (keeping its shape) to fit the display.
+void defaultWindowSize(Size design, int& w, int& h) {
+  float factor = 1.0f;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > kWindowMargin &&
+      usable.h > kWindowMargin) {
+    factor = std::min({1.0f, float(usable.w - kWindowMargin) / design.width,
+                       float(usable.h - kWindowMargin) / design.height});
+  }
+  w = whole(design.width * factor);
+  h = whole(design.height * factor);
+}
+
+}  // namespace
+
+bool Director::createView(const ViewConfig& config, std::string& error) {
+  if (view_ != nullptr) return true;
+  if (!startVideo(config.headless, error)) return false;
+  auto view = std::make_unique<View>();
+  view->headless = config.headless;
+  view->scale = std::max(0, config.scale);
+  view->deviceScreen = config.deviceScreen;
+  const Size design = designSet_ ? design_ : kDefaultDesign;
+  if (config.headless) {
+    if (!makeHeadlessScreen(design, view->surface, view->sdl, error)) return false;
+  } else {
+    int w = 0;
+    int h = 0;
+    if (view->scale > 0) {
+      w = whole(design.width * float(view->scale));
+      h = whole(design.height * float(view->scale));
+    } else {
+      defaultWindowSize(design, w, h);
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    view->window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                    SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (view->window == nullptr) {
+      error = std::string("cannot open a window (") + SDL_GetError() +
+              "); run with --headless to play without a display";
+      return false;
+    }
+    view->sdl = SDL_CreateRenderer(
+        view->window, -1,
+        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (view->sdl == nullptr) {
+      view->sdl =
+          SDL_CreateRenderer(view->window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (view->sdl == nullptr) {
+      error = std::string("cannot draw into the window (") + SDL_GetError() +
+              "); run with --headless to play without a display";
+      return false;
+    }
+  }
+  renderer_ = std::make_unique<Renderer>(view->sdl);
+  view_ = std::move(view);
+  return true;
+}
+
+void Director::destroyView() {
+  if (view_ == nullptr) return;
+  if (scene_ != nullptr) {
+    Scene* scene = scene_;
+    scene_ = nullptr;
+    scene->release();
+  }
+  internal::clearLabelCache();
+  internal::detachAllTextures();
+  renderer_.reset();
+  view_.reset();
+  design_ = {};
+  designSet_ = false;
+  frames_ = 0;
+  animating_ = true;
+  ended_ = false;
+}
+
+Size Director::frameSize() const {
+  if (view_ == nullptr) return {};
+  if (view_->deviceScreen.width > 0.0f && view_->deviceScreen.height > 0.0f) {
+    return view_->deviceScreen;
+  }
+  return view_->outputSize();
+}
+
+Size Director::visibleSize() const { return designSet_ ? design_ : frameSize(); }
+
+Vec2 Director::visibleOrigin() const { return {0.0f, 0.0f}; }
+
+void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy) {
+  if (!(width > 0.0f) || !(height > 0.0f)) return;
+  design_ = {width, height};
+  designSet_ = true;
+  if (view_ == nullptr) return;
+  if (view_->headless) {
+    const Size out = view_->outputSize();
+    if (int(out.width) == whole(width) && int(out.height) == whole(height)) return;
+    // The software renderer draws into one surface for life, so a new screen size needs a
+    // new renderer; textures made before this point are lost with the old one.
+    internal::clearLabelCache();
+    internal::detachAllTextures();
+    renderer_.reset();
+    SDL_DestroyRenderer(view_->sdl);
+    SDL_FreeSurface(view_->surface);
+    view_->sdl = nullptr;
+    view_->surface = nullptr;
+    std::string error;
+    if (!makeHeadlessScreen(design_, view_->surface, view_->sdl, error)) {
+      SDL_LogError(SDL_LOG_CATEGORY_VIDEO, "%s", error.c_str());
+      view_.reset();
+      return;
+    }
+    renderer_ = std::make_unique<Renderer>(view_->sdl);
+  } else if (view_->scale > 0) {
+    SDL_SetWindowSize(view_->window, whole(width * float(view_->scale)),
+                      whole(height * float(view_->scale)));
+  }
+}
+
+Vec2 Director::windowToDesign(float x, float y) const {
+  const Size design = visibleSize();
+  if (view_ == nullptr) return {x, design.height - y};
+  return internal::outputToDesign(internal::fitDesign(view_->outputSize(), design), design, x, y);
+}
+
+void Director::runWithScene(Scene* scene) {
+  if (scene == scene_) return;
+  if (scene != nullptr) scene->retain();
+  if (scene_ != nullptr) scene_->release();
+  scene_ = scene;
+}
+
+namespace {
+
+// Paints the bars around the design area, so nothing drawn outside it shows.
+void coverBars(SDL_Renderer* sdl, Size out, const internal::ViewFit& fit, Size design) {
+  const int left = int(fit.offsetX);
+  const int top = int(fit.offsetY);
+  const int right = int(std::lround(fit.offsetX + design.width * fit.scale));
+  const int bottom = int(std::lround(fit.offsetY + design.height * fit.scale));
+  const int w = int(out.width);
+  const int h = int(out.height);
+  const SDL_Rect bars[] = {
+      {0, 0, w, top}, {0, bottom, w, h - bottom}, {0, 0, left, h}, {right, 0, w - right, h}};
+  SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+  for (const SDL_Rect& bar : bars) {
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(sdl, &bar);
+  }
+}
+
+}  // namespace
+
+void Director::drawFrame() {
+  if (view_ == nullptr) return;
+  if (animating_) scheduler_.update(float(interval_));
+  if (view_ != nullptr) {
+    const Size out = view_->outputSize();
+    const Size design = visibleSize();
+    const internal::ViewFit fit = internal::fitDesign(out, design);
+    renderer_->setWindowFit(fit.scale, fit.offsetX, fit.offsetY, design.height);
+    SDL_Renderer* sdl = view_->sdl;
+    SDL_SetRenderTarget(sdl, nullptr);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    if (scene_ != nullptr) scene_->visit();
+    coverBars(sdl, out, fit, design);
+    SDL_RenderPresent(sdl);
+  }
+  AutoreleasePool::instance().drain();
+  ++frames_;
+}
+
+bool Director::pollEvents() {
+  bool open = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e) != 0) {
+    if (view_ == nullptr) continue;
+    View& view = *view_;
+    auto toDesign = [&](float px, float py) {
+      const Vec2 p = view.windowToPixels(px, py);
+      return windowToDesign(p.x, p.y);
+    };
+    auto fingerAt = [&](const SDL_TouchFingerEvent& f) {
+      const Size out = view.outputSize();
+      return windowToDesign(f.x * out.width, f.y * out.height);
+    };
+    auto setForeground = [&](bool foreground) {
+      if (foreground == view.foreground) return;
+      view.foreground = foreground;
+      if (!foreground) {
+        // Nothing stays held while the player is away.
+        dispatcher_.releaseAll();
+        view.slots = {};
+      }
+      if (onForegroundChange) onForegroundChange(foreground);
+    };
+    switch (e.type) {
+      case SDL_QUIT:
+        open = false;
+        break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_CLOSE:
+            open = false;
+            break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            setForeground(false);
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            setForeground(true);
+            break;
+          default:
+            break;
+        }
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        if (view.slots[0].holder != View::Holder::Free) break;
+        view.slots[0].holder = View::Holder::Mouse;
+        dispatcher_.dispatchTouch(EventDispatcher::Phase::Began, 0,
+                                  toDesign(float(e.button.x), float(e.button.y)));
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        if (view.slots[0].holder != View::Holder::Mouse) break;
+        dispatcher_.dispatchTouch(EventDispatcher::Phase::Moved, 0,
+                                  toDesign(float(e.motion.x), float(e.motion.y)));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        if (view.slots[0].holder != View::Holder::Mouse) break;
+        view.slots[0] = {};
+        dispatcher_.dispatchTouch(EventDispatcher::Phase::Ended, 0,
+                                  toDesign(float(e.button.x), float(e.button.y)));
+        break;
+      case SDL_FINGERDOWN: {
+        if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+        if (view.slotOfFinger(e.tfinger.fingerId) >= 0) break;
+        const int slot = view.freeSlot();
+        if (slot < 0) break;  // a sixth finger is not seen, as on the phone
+        view.slots[std::size_t(slot)] = {View::Holder::Finger, e.tfinger.fingerId};
+        dispatcher_.dispatchTouch(EventDispatcher::Phase::Began, slot, fingerAt(e.tfinger));
+        break;
+      }
+      case SDL_FINGERMOTION: {
+        if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+        const int slot = view.slotOfFinger(e.tfinger.fingerId);
+        if (slot < 0) break;
+        dispatcher_.dispatchTouch(EventDispatcher::Phase::Moved, slot, fingerAt(e.tfinger));
+        break;
+      }
+      case SDL_FINGERUP: {
+        if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+        const int slot = view.slotOfFinger(e.tfinger.fingerId);
+        if (slot < 0) break;
+        view.slots[std::size_t(slot)] = {};
+        dispatcher_.dispatchTouch(EventDispatcher::Phase::Ended, slot, fingerAt(e.tfinger));
+        break;
+      }
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        if (e.key.repeat != 0) break;
+        const KeyCode code = internal::keyFromSDL(e.key.keysym.sym);
+        if (code != key::None) dispatcher_.dispatchKey(code, e.type == SDL_KEYDOWN);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return open;
+}
+
+bool Director::readScreen(Bitmap& out) const {
+  out = Bitmap{};
+  if (view_ == nullptr) return false;
+  const Size design = visibleSize();
+  const int w = whole(design.width);
+  const int h = whole(design.height);
+  SDL_Renderer* sdl = view_->sdl;
+  if (view_->headless) {
+    // The software screen is exactly the design area and keeps the last frame.
+    SDL_Surface* screen = view_->surface;
+    out.width = screen->w;
+    out.height = screen->h;
+    out.rgba.resize(std::size_t(screen->w) * std::size_t(screen->h) * 4);
+    SDL_LockSurface(screen);
+    for (int y = 0; y < screen->h; ++y) {
+      std::memcpy(out.rgba.data() + std::size_t(y) * std::size_t(screen->w) * 4,
+                  static_cast<const std::uint8_t*>(screen->pixels) + std::size_t(y) * screen->pitch,
+                  std::size_t(screen->w) * 4);
+    }
+    SDL_UnlockSurface(screen);
+    return true;
+  }
+  // A window's back buffer is not kept after presenting, so the scene is composed again,
+  // unscaled, into a picture of its own.
+  SDL_Texture* picture =
+      SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (picture == nullptr) return false;
+  SDL_SetRenderTarget(sdl, picture);
+  SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+  SDL_RenderClear(sdl);
+  renderer_->setWindowFit(1.0f, 0.0f, 0.0f, design.height);
+  if (scene_ != nullptr) scene_->visit();
+  out.width = w;
+  out.height = h;
+  out.rgba.resize(std::size_t(w) * std::size_t(h) * 4);
+  const bool ok =
+      SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) == 0;
+  SDL_SetRenderTarget(sdl, nullptr);
+  SDL_DestroyTexture(picture);
+  const internal::ViewFit fit = internal::fitDesign(view_->outputSize(), design);
+  renderer_->setWindowFit(fit.scale, fit.offsetX, fit.offsetY, design.height);
+  if (!ok) out = Bitmap{};
+  return ok;
+}
+
+Renderer& Director::renderer() { return *renderer_; }
+
+}  // namespace engine

@@ -1,0 +1,154 @@
+#include "platform/engine/png.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <vector>
+
+#include "platform/engine/files.h"
+
+namespace engine {
+
+namespace {
+
+// Pictures larger than this on either side are refused before anything is allocated; no
+// texture the renderer accepts is bigger.
+constexpr png_uint_32 kMaxSide = 16384;
+
+void failQuietly(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void ignoreWarning(png_structp, png_const_charp) {}
+
+struct MemoryReader {
+  const std::uint8_t* data;
+  std::size_t size;
+  std::size_t at;
+};
+
+void readFromMemory(png_structp png, png_bytep out, png_size_t length) {
+  auto* reader = static_cast<MemoryReader*>(png_get_io_ptr(png));
+  if (length > reader->size - reader->at) png_error(png, "truncated");
+  for (png_size_t i = 0; i < length; ++i) out[i] = reader->data[reader->at + i];
+  reader->at += length;
+}
+
+// Everything the decoder touches after setjmp lives here, outside the frame that calls
+// setjmp, so nothing is left indeterminate when libpng jumps back.
+struct DecodeJob {
+  MemoryReader reader;
+  Bitmap* out;
+  std::vector<png_bytep> rows;
+};
+
+bool decodeInto(png_structp png, png_infop info, DecodeJob* job) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  // A damaged chunk is a damaged file, ancillary or not.
+  png_set_crc_action(png, PNG_CRC_ERROR_QUIT, PNG_CRC_ERROR_QUIT);
+  png_set_user_limits(png, kMaxSide, kMaxSide);
+  png_set_read_fn(png, &job->reader, readFromMemory);
+  png_read_info(png, info);
+
+  const png_byte colourType = png_get_color_type(png, info);
+  const png_byte depth = png_get_bit_depth(png, info);
+  png_set_expand(png);  // palette to RGB, small greys to 8 bits, tRNS to alpha
+  if (depth == 16) png_set_strip_16(png);
+  if (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA) {
+    png_set_gray_to_rgb(png);
+  }
+  if (!(colourType & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS)) {
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+  }
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+
+  const png_uint_32 width = png_get_image_width(png, info);
+  const png_uint_32 height = png_get_image_height(png, info);
+  if (png_get_rowbytes(png, info) != std::size_t(width) * 4) png_error(png, "unexpected layout");
+  job->out->width = int(width);
+  job->out->height = int(height);
+  job->out->rgba.resize(std::size_t(width) * height * 4);
+  job->rows.resize(height);
+  for (png_uint_32 y = 0; y < height; ++y) {
+    job->rows[y] = job->out->rgba.data() + std::size_t(y) * width * 4;
+  }
+  png_read_image(png, job->rows.data());
+  png_read_end(png, nullptr);
+  return true;
+}
+
+struct MemoryWriter {
+  std::vector<std::uint8_t> bytes;
+};
+
+void writeToMemory(png_structp png, png_bytep data, png_size_t length) {
+  auto* writer = static_cast<MemoryWriter*>(png_get_io_ptr(png));
+  writer->bytes.insert(writer->bytes.end(), data, data + length);
+}
+
+void flushNothing(png_structp) {}
+
+struct EncodeJob {
+  const Bitmap* in;
+  MemoryWriter writer;
+  std::vector<png_bytep> rows;
+};
+
+bool encodeInto(png_structp png, png_infop info, EncodeJob* job) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  const Bitmap& in = *job->in;
+  png_set_write_fn(png, &job->writer, writeToMemory, flushNothing);
+  png_set_IHDR(png, info, png_uint_32(in.width), png_uint_32(in.height), 8,
+               PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  job->rows.resize(std::size_t(in.height));
+  for (int y = 0; y < in.height; ++y) {
+    // libpng only reads the rows, but its interface takes them writable.
+    job->rows[std::size_t(y)] =
+        const_cast<png_bytep>(in.rgba.data() + std::size_t(y) * std::size_t(in.width) * 4);
+  }
+  png_write_image(png, job->rows.data());
+  png_write_end(png, nullptr);
+  return true;
+}
+
+}  // namespace
+
+bool decodePNG(const std::uint8_t* data, std::size_t size, Bitmap& out) {
+  out = Bitmap{};
+  if (data == nullptr || size < 8 || png_sig_cmp(data, 0, 8) != 0) return false;
+  png_structp png =
+      png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failQuietly, ignoreWarning);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    return false;
+  }
+  DecodeJob job{{data, size, 0}, &out, {}};
+  const bool ok = decodeInto(png, info, &job);
+  png_destroy_read_struct(&png, &info, nullptr);
+  if (!ok) out = Bitmap{};
+  return ok;
+}
+
+bool writePNG(const std::string& path, const Bitmap& bitmap) {
+  if (bitmap.width <= 0 || bitmap.height <= 0 ||
+      bitmap.rgba.size() < std::size_t(bitmap.width) * std::size_t(bitmap.height) * 4) {
+    return false;
+  }
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, failQuietly, ignoreWarning);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
+  }
+  EncodeJob job{&bitmap, {}, {}};
+  const bool ok = encodeInto(png, info, &job);
+  png_destroy_write_struct(&png, &info);
+  return ok &&
+         FileUtils::writeFileAtomically(path, job.writer.bytes.data(), job.writer.bytes.size());
+}
+
+}  // namespace engine

@@ -1,0 +1,160 @@
+#include "platform/engine/texture.h"
+
+#include <SDL.h>
+
+#include <unordered_set>
+
+#include "platform/engine/director.h"
+#include "platform/engine/png.h"
+#include "platform/engine/renderer.h"
+#include "platform/engine/view_lifetime.h"
+
+namespace engine {
+
+namespace {
+
+// Every texture whose handle belongs to the current renderer. Never freed: textures may
+// outlive static destruction.
+std::unordered_set<const Texture*>& liveTextures() {
+  static auto* live = new std::unordered_set<const Texture*>();
+  return *live;
+}
+
+SDL_Renderer* currentRenderer() {
+  Director& director = Director::instance();
+  return director.hasView() ? director.renderer().handle() : nullptr;
+}
+
+}  // namespace
+
+std::uint32_t Bitmap::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+  const std::size_t at = (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4;
+  if (at + 4 > rgba.size()) return 0;
+  return std::uint32_t(rgba[at]) << 24 | std::uint32_t(rgba[at + 1]) << 16 |
+         std::uint32_t(rgba[at + 2]) << 8 | std::uint32_t(rgba[at + 3]);
+}
+
+Texture* Texture::createWithBitmap(const Bitmap& bitmap) {
+  SDL_Renderer* sdl = currentRenderer();
+  if (sdl == nullptr || bitmap.width <= 0 || bitmap.height <= 0 ||
+      bitmap.rgba.size() < std::size_t(bitmap.width) * std::size_t(bitmap.height) * 4) {
+    return nullptr;
+  }
+  SDL_Texture* handle = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                          bitmap.width, bitmap.height);
+  if (handle == nullptr) return nullptr;
+  if (SDL_UpdateTexture(handle, nullptr, bitmap.rgba.data(), bitmap.width * 4) != 0) {
+    SDL_DestroyTexture(handle);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+  auto* texture = new Texture();
+  texture->handle_ = handle;
+  texture->width_ = bitmap.width;
+  texture->height_ = bitmap.height;
+  liveTextures().insert(texture);
+  texture->autorelease();
+  return texture;
+}
+
+Texture* Texture::createWithPNG(const std::uint8_t* data, std::size_t size) {
+  Bitmap bitmap;
+  if (!decodePNG(data, size, bitmap)) return nullptr;
+  return createWithBitmap(bitmap);
+}
+
+Texture* Texture::createTarget(int width, int height) {
+  SDL_Renderer* sdl = currentRenderer();
+  if (sdl == nullptr || width <= 0 || height <= 0) return nullptr;
+  SDL_Texture* handle =
+      SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (handle == nullptr) return nullptr;
+  SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+  // A new target holds whatever the driver left in it: clear it to transparent.
+  SDL_Texture* previous = SDL_GetRenderTarget(sdl);
+  SDL_SetRenderTarget(sdl, handle);
+  SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
+  SDL_RenderClear(sdl);
+  SDL_SetRenderTarget(sdl, previous);
+  auto* texture = new Texture();
+  texture->handle_ = handle;
+  texture->width_ = width;
+  texture->height_ = height;
+  texture->target_ = true;
+  liveTextures().insert(texture);
+  texture->autorelease();
+  return texture;
+}
+
+Texture::~Texture() {
+  // A detached handle was freed with its renderer.
+  if (liveTextures().erase(this) != 0) SDL_DestroyTexture(handle_);
+}
+
+void Texture::setAliasTexParameters() {
+  linear_ = false;
+  if (SDL_Texture* handle = internal::liveHandle(*this)) {
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeNearest);
+  }
+}
+
+void Texture::setAntiAliasTexParameters() {
+  linear_ = true;
+  if (SDL_Texture* handle = internal::liveHandle(*this)) {
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+  }
+}
+
+bool Texture::readPixels(Bitmap& out) const {
+  out = Bitmap{};
+  SDL_Renderer* sdl = currentRenderer();
+  SDL_Texture* handle = internal::liveHandle(*this);
+  if (sdl == nullptr || handle == nullptr) return false;
+  // Only a target can be read back, so a plain texture is first copied into one.
+  SDL_Texture* source = handle;
+  SDL_Texture* scratch = nullptr;
+  if (!target_) {
+    scratch =
+        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    if (scratch == nullptr) return false;
+    source = scratch;
+  }
+  SDL_Texture* previous = SDL_GetRenderTarget(sdl);
+  bool ok = SDL_SetRenderTarget(sdl, source) == 0;
+  if (ok && scratch != nullptr) {
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(handle, &mode);
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(handle, &r, &g, &b);
+    SDL_GetTextureAlphaMod(handle, &a);
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(handle, 255, 255, 255);
+    SDL_SetTextureAlphaMod(handle, 255);
+    ok = SDL_RenderCopy(sdl, handle, nullptr, nullptr) == 0;
+    SDL_SetTextureBlendMode(handle, mode);
+    SDL_SetTextureColorMod(handle, r, g, b);
+    SDL_SetTextureAlphaMod(handle, a);
+  }
+  if (ok) {
+    out.width = width_;
+    out.height = height_;
+    out.rgba.resize(std::size_t(width_) * std::size_t(height_) * 4);
+    ok = SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), width_ * 4) ==
+         0;
+  }
+  SDL_SetRenderTarget(sdl, previous);
+  if (scratch != nullptr) SDL_DestroyTexture(scratch);
+  if (!ok) out = Bitmap{};
+  return ok;
+}
+
+SDL_Texture* internal::liveHandle(const Texture& texture) {
+  return liveTextures().count(&texture) != 0 ? texture.handle() : nullptr;
+}
+
+void internal::detachAllTextures() { liveTextures().clear(); }
+
+}  // namespace engine
