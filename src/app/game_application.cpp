@@ -4,6 +4,7 @@
 
 #include "app/lib_display.h"
 #include "app/scene_manager.h"
+#include "platform/audio/audio_kit.h"
 
 bool GameApplication::applicationDidFinishLaunching() {
   engine::Director& director = engine::Director::instance();
@@ -24,8 +25,10 @@ bool GameApplication::applicationDidFinishLaunching() {
 
 void GameApplication::applicationDidEnterBackground() {
   engine::Director::instance().stopAnimation();
+  audio::suspend();
 }
 
 void GameApplication::applicationWillEnterForeground() {
   engine::Director::instance().startAnimation();
+  audio::resume();
 }
