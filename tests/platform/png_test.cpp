@@ -1,0 +1,193 @@
+// PNG decoding of the colour types the data pack and a player's files may hold, and the
+// refusal of damaged data. The files are built here, byte by byte, with stored (not
+// compressed) image data so that every byte is known.
+#include "platform/engine/png.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+std::uint32_t crc32(const std::uint8_t* p, std::size_t n) {
+  std::uint32_t c = 0xFFFFFFFFu;
+  for (std::size_t i = 0; i < n; ++i) {
+    c ^= p[i];
+    for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+  }
+  return c ^ 0xFFFFFFFFu;
+}
+
+void put32(Bytes& out, std::uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(std::uint8_t(v >> shift));
+}
+
+void chunk(Bytes& out, const char* type, const Bytes& data) {
+  put32(out, std::uint32_t(data.size()));
+  const std::size_t start = out.size();
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data.begin(), data.end());
+  put32(out, crc32(out.data() + start, out.size() - start));
+}
+
+// A zlib stream holding `raw` in one stored block.
+Bytes zlibStored(const Bytes& raw) {
+  Bytes z{0x78, 0x01, 0x01};
+  const auto len = std::uint16_t(raw.size());
+  z.insert(z.end(), {std::uint8_t(len), std::uint8_t(len >> 8), std::uint8_t(~len),
+                     std::uint8_t(~len >> 8)});
+  z.insert(z.end(), raw.begin(), raw.end());
+  std::uint32_t a = 1, b = 0;
+  for (std::uint8_t v : raw) {
+    a = (a + v) % 65521;
+    b = (b + a) % 65521;
+  }
+  put32(z, b << 16 | a);
+  return z;
+}
+
+struct PngSpec {
+  int width, height, depth, colourType;
+  std::vector<Bytes> rows;  // unfiltered sample bytes of each row
+  Bytes palette, transparency;
+};
+
+// A whole file: IHDR, the optional PLTE and tRNS, one IDAT, IEND.
+Bytes buildPng(const PngSpec& s) {
+  Bytes out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  Bytes header;
+  put32(header, std::uint32_t(s.width));
+  put32(header, std::uint32_t(s.height));
+  header.insert(header.end(), {std::uint8_t(s.depth), std::uint8_t(s.colourType), 0, 0, 0});
+  chunk(out, "IHDR", header);
+  if (!s.palette.empty()) chunk(out, "PLTE", s.palette);
+  if (!s.transparency.empty()) chunk(out, "tRNS", s.transparency);
+  Bytes raw;
+  for (const Bytes& row : s.rows) {
+    raw.push_back(0);  // filter: none
+    raw.insert(raw.end(), row.begin(), row.end());
+  }
+  chunk(out, "IDAT", zlibStored(raw));
+  chunk(out, "IEND", {});
+  return out;
+}
+
+// The position just past a chunk's data, where its CRC starts.
+std::size_t crcOffset(const Bytes& png, const std::string& type) {
+  std::size_t at = 8;
+  while (at + 8 <= png.size()) {
+    const std::uint32_t len = std::uint32_t(png[at]) << 24 | std::uint32_t(png[at + 1]) << 16 |
+                              std::uint32_t(png[at + 2]) << 8 | png[at + 3];
+    if (std::string(png.begin() + std::ptrdiff_t(at + 4), png.begin() + std::ptrdiff_t(at + 8)) ==
+        type) {
+      return at + 8 + len;
+    }
+    at += 12 + len;
+  }
+  ADD_FAILURE() << "no chunk " << type;
+  return 0;
+}
+
+const PngSpec kPaletteWithTransparency{
+    3, 2, 8, 3, {{0, 1, 2}, {2, 1, 0}}, {10, 20, 30, 40, 50, 60, 70, 80, 90}, {0, 128}};
+
+struct DecodeCase {
+  const char* name;
+  PngSpec spec;
+  std::vector<std::uint32_t> expected;  // 0xRRGGBBAA, rows top first
+};
+
+class DecodeTest : public ::testing::TestWithParam<DecodeCase> {};
+
+TEST_P(DecodeTest, GivesRGBA) {
+  const DecodeCase& c = GetParam();
+  const Bytes png = buildPng(c.spec);
+  engine::Bitmap out;
+  ASSERT_TRUE(engine::decodePNG(png.data(), png.size(), out));
+  ASSERT_EQ(out.width, c.spec.width);
+  ASSERT_EQ(out.height, c.spec.height);
+  for (int y = 0; y < out.height; ++y) {
+    for (int x = 0; x < out.width; ++x) {
+      EXPECT_EQ(out.pixel(x, y), c.expected[std::size_t(y * out.width + x)])
+          << std::hex << "at " << x << "," << y;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ColourTypes, DecodeTest,
+    ::testing::Values(
+        // Entries past the end of tRNS are opaque.
+        DecodeCase{"palette_trns",
+                   kPaletteWithTransparency,
+                   {0x0A141E00, 0x28323C80, 0x46505AFF, 0x46505AFF, 0x28323C80, 0x0A141E00}},
+        DecodeCase{"palette_2bit",
+                   {4, 1, 2, 3, {{0b00011011}}, {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255}, {}},
+                   {0x000000FF, 0xFF0000FF, 0x00FF00FF, 0x0000FFFF}},
+        DecodeCase{"grey", {2, 1, 8, 0, {{0x00, 0x80}}, {}, {}}, {0x000000FF, 0x808080FF}},
+        DecodeCase{"grey_1bit",
+                   {3, 1, 1, 0, {{0b10100000}}, {}, {}},
+                   {0xFFFFFFFF, 0x000000FF, 0xFFFFFFFF}},
+        DecodeCase{"rgb", {1, 1, 8, 2, {{1, 2, 3}}, {}, {}}, {0x010203FF}},
+        DecodeCase{"rgb_16bit",
+                   {1, 1, 16, 2, {{0xAB, 0xCD, 0x12, 0x34, 0xFF, 0xFF}}, {}, {}},
+                   {0xAB12FFFF}},
+        DecodeCase{"grey_alpha", {1, 1, 8, 4, {{0x40, 0x20}}, {}, {}}, {0x40404020}},
+        DecodeCase{"rgba", {1, 1, 8, 6, {{1, 2, 3, 4}}, {}, {}}, {0x01020304}}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+struct DamageCase {
+  const char* name;
+  std::function<void(Bytes&)> damage;
+};
+
+class DamagedPngTest : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedPngTest, IsRefused) {
+  Bytes png = buildPng(kPaletteWithTransparency);
+  GetParam().damage(png);
+  engine::Bitmap out;
+  out.width = 7;
+  EXPECT_FALSE(engine::decodePNG(png.data(), png.size(), out));
+  EXPECT_EQ(out.width, 0);
+  EXPECT_TRUE(out.rgba.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, DamagedPngTest,
+    ::testing::Values(
+        DamageCase{"header_crc", [](Bytes& p) { p[crcOffset(p, "IHDR")] ^= 1; }},
+        DamageCase{"image_data_crc", [](Bytes& p) { p[crcOffset(p, "IDAT") + 3] ^= 0x80; }},
+        DamageCase{"transparency_crc", [](Bytes& p) { p[crcOffset(p, "tRNS")] ^= 1; }},
+        DamageCase{"cut_in_image_data", [](Bytes& p) { p.resize(crcOffset(p, "IDAT") - 4); }},
+        DamageCase{"cut_before_end", [](Bytes& p) { p.resize(p.size() - 6); }},
+        DamageCase{"not_a_png", [](Bytes& p) { p[1] = 'X'; }},
+        DamageCase{"empty", [](Bytes& p) { p.clear(); }}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST(WritePng, WritesWhatDecodesBackTheSame) {
+  engine::Bitmap picture;
+  picture.width = 3;
+  picture.height = 2;
+  for (int i = 0; i < 6 * 4; ++i) picture.rgba.push_back(std::uint8_t(i * 11));
+  testing_support::TempDir dir;
+  const std::string path = dir.file("shot.png");
+  ASSERT_TRUE(engine::writePNG(path, picture));
+  const std::string bytes = testing_support::readText(path);
+  engine::Bitmap back;
+  ASSERT_TRUE(
+      engine::decodePNG(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), back));
+  EXPECT_EQ(back.width, 3);
+  EXPECT_EQ(back.height, 2);
+  EXPECT_EQ(back.rgba, picture.rgba);
+  EXPECT_FALSE(engine::writePNG(dir.file("no/such/folder/shot.png"), picture));
+}
+
+}  // namespace
