@@ -1,0 +1,309 @@
+#include "formats/validate.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "formats/game_numbers.h"
+#include "formats/map_pack.h"
+#include "formats/motion_commands.h"
+#include "formats/motion_pack.h"
+#include "formats/png_read.h"
+
+namespace formats {
+
+namespace {
+
+class Validator {
+ public:
+  Validator(const std::string& dir, std::vector<std::string>& problems)
+      : dir_(dir), problems_(problems) {}
+
+  void run() {
+    checkPictures();
+    checkText();
+    checkDamage();
+    checkAttributes();
+    checkMotions();
+    checkMaps();
+    checkPlacements();
+    checkSounds();
+    for (const char* f : {"orvela_logo.png", "title.png", "pad/tex/vantor_1_bg.png"}) {
+      Bytes b;
+      PngInfo info;
+      std::string error;
+      if (load(f, b) && !inspectPNG(b, info, error)) problem(f, error);
+    }
+    Bytes b;
+    load("pad/vantor_ui.ssbp", b);
+  }
+
+ private:
+  void problem(const std::string& file, const std::string& what) {
+    problems_.push_back(file + ": " + what);
+  }
+
+  bool load(const std::string& relative, Bytes& out) {
+    std::filesystem::path p = std::filesystem::path(dir_) / relative;
+    if (!readFile(p.string(), out) || !std::filesystem::is_regular_file(p)) {
+      problem(relative, "missing");
+      return false;
+    }
+    if (out.empty()) {
+      problem(relative, "empty");
+      return false;
+    }
+    return true;
+  }
+
+  bool exists(const std::string& relative) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(std::filesystem::path(dir_) / relative, ec);
+  }
+
+  static std::string picture(int n) { return "png/" + std::to_string(n) + ".png"; }
+
+  void checkPictures() {
+    for (int n = 0; n <= kHighestPicture; ++n) {
+      Bytes b;
+      if (!load(picture(n), b)) continue;
+      PngInfo info;
+      std::string error;
+      if (!inspectPNG(b, info, error)) {
+        problem(picture(n), error);
+        continue;
+      }
+      havePicture_.insert(n);
+      if (!info.indexed) {
+        problem(picture(n), "not a palette picture; the game recolours pictures by palette");
+        continue;
+      }
+      if (info.paletteEntries > 255)
+        problem(picture(n), "palette of " + std::to_string(info.paletteEntries) +
+                                " entries; the game's palettes hold at most 255");
+      for (int e : recolouredEntries(n))
+        if (e >= info.paletteEntries)
+          problem(picture(n), "palette entry " + std::to_string(e) +
+                                  " is recoloured by the game but the palette has " +
+                                  std::to_string(info.paletteEntries) + " entries");
+    }
+  }
+
+  void checkText() {
+    const char* f = "txt/t.txt";
+    Bytes b;
+    if (!load(f, b)) return;
+    if (b.size() > size_t(kMaxTextBytes))
+      problem(f, std::to_string(b.size()) + " bytes; the game reads at most " +
+                     std::to_string(kMaxTextBytes));
+    int lines = 0;
+    size_t start = 0;
+    for (size_t i = 0; i + 1 < b.size(); ++i) {
+      if (b[i] != 13 || b[i + 1] != 10) continue;
+      if (i - start > size_t(kMaxTextLineLength))
+        problem(f, "line " + std::to_string(lines) + " is " + std::to_string(i - start) +
+                       " characters; at most " + std::to_string(kMaxTextLineLength));
+      ++lines;
+      start = i + 2;
+      ++i;
+    }
+    if (lines > kMaxTextLines)
+      problem(f, std::to_string(lines) + " lines; the game keeps at most " +
+                     std::to_string(kMaxTextLines));
+    if (lines < kTextLinesNeeded)
+      problem(f, std::to_string(lines) + " lines ending in CR LF; the screens name lines up to " +
+                     std::to_string(kTextLinesNeeded - 1));
+  }
+
+  void checkDamage() {
+    const char* f = "bin/damage.bin";
+    Bytes b;
+    if (!load(f, b)) return;
+    size_t header = size_t(b[0]) + 4;
+    if (b.size() < header + kDamageRowSize) {
+      problem(f, "no whole damage row after the " + std::to_string(header) + "-byte header");
+      return;
+    }
+    damageRows_ = int((b.size() - header) / kDamageRowSize);
+  }
+
+  void checkAttributes() {
+    const char* f = "bin/all.mhd";
+    Bytes b;
+    if (!load(f, b)) return;
+    if (b.size() % kAttrBlockSize != 0)
+      problem(f, std::to_string(b.size()) + " bytes is not a whole number of 256-byte blocks");
+    attrBlocks_ = int(b.size() / kAttrBlockSize);
+  }
+
+  void checkMotions() {
+    const char* f = "bin/allscript.d";
+    Bytes b;
+    std::string error;
+    if (!load(f, b)) return;
+    if (!readMotionPack(b, motions_, error)) {
+      problem(f, error);
+      return;
+    }
+    haveMotions_ = true;
+    for (int m : requiredMotions())
+      if (!motions_.has(m))
+        problem(f, "motion " + std::to_string(m) + " is used by the program but has no records");
+    for (int m = 0; m < kMotionCount; ++m)
+      for (uint32_t r = motions_.first(m); r < motions_.end(m); ++r)
+        checkRecord(m, int(r - motions_.first(m)), motions_.records[r]);
+  }
+
+  void checkMotionRef(const std::string& where, int motion, int step) {
+    if (!motions_.has(motion)) {
+      problem("bin/allscript.d",
+              where + " names motion " + std::to_string(motion) + ", which has no records");
+    } else if (step >= 0 && step >= motions_.length(motion)) {
+      problem("bin/allscript.d", where + " names record " + std::to_string(step) + " of motion " +
+                                     std::to_string(motion) + ", which has " +
+                                     std::to_string(motions_.length(motion)));
+    }
+  }
+
+  void checkRecord(int m, int k, const MotionRecord& record) {
+    const CommandSpec* spec = commandByCode(record[kCommandByte]);
+    if (!spec) return;
+    std::string where = "motion " + std::to_string(m) + " record " + std::to_string(k) + " (" +
+                        spec->mnemonic + ")";
+    bool fromVar = spec->code == 36 && record[2] != 0;
+    for (const OperandSpec& op : spec->operands) {
+      int v = readComponent(record, op.parts[0]);
+      bool absent = componentIsZero(record, op.parts[0]);
+      std::string at = where + " " + op.name;
+      switch (op.ref) {
+        case RefKind::None:
+          if (fromVar && std::string(op.name) == "value" && v >= kScriptVariables)
+            problem("bin/allscript.d", at + " reads script variable " + std::to_string(v) + " of " +
+                                           std::to_string(kScriptVariables));
+          break;
+        case RefKind::Motion:
+          if (op.kind == OperandKind::Target)
+            checkMotionRef(at, v, readComponent(record, op.parts[1]));
+          else if (!absent)
+            checkMotionRef(at, v, -1);
+          break;
+        case RefKind::Image: {
+          int slot = v >= 7 && v <= 13 ? 6 : v;
+          if (!havePicture_.count(slot) && !exists(picture(slot)))
+            problem("bin/allscript.d", at + " draws from image slot " + std::to_string(v) +
+                                           ", but " + picture(slot) + " is missing");
+          break;
+        }
+        case RefKind::Sound:
+          if (v == 26 || v > 58)
+            problem("bin/allscript.d",
+                    at + " plays sound " + std::to_string(v) + "; sounds are 0..25 and 27..58");
+          break;
+        case RefKind::DamageClass:
+          if (v >= 1 && damageRows_ >= 0 && v >= damageRows_)
+            problem("bin/allscript.d", at + " sets damage class " + std::to_string(v) +
+                                           ", but bin/damage.bin has " +
+                                           std::to_string(damageRows_) + " rows");
+          break;
+        case RefKind::Variable:
+          if (v >= kScriptVariables)
+            problem("bin/allscript.d", at + " names script variable " + std::to_string(v) + " of " +
+                                           std::to_string(kScriptVariables));
+          break;
+        case RefKind::Field:
+          if (v >= kObjectFields)
+            problem("bin/allscript.d", at + " names object field " + std::to_string(v) + " of " +
+                                           std::to_string(kObjectFields));
+          break;
+      }
+    }
+  }
+
+  void checkMaps() {
+    const char* f = "map/map.pac";
+    Bytes b;
+    std::string error;
+    if (!load(f, b)) return;
+    if (!readMapPack(b, maps_, error)) {
+      problem(f, error);
+      return;
+    }
+    if (int(maps_.size()) <= kHighestMap)
+      problem(f, std::to_string(maps_.size()) + " maps; the program asks for maps up to " +
+                     std::to_string(kHighestMap));
+    for (size_t m = 0; m < maps_.size(); ++m) {
+      const MapRecord& r = maps_[m];
+      std::string where = "map " + std::to_string(m);
+      if (r.width < 18)
+        problem(f, where + " is " + std::to_string(r.width) + " columns; the screen needs 18");
+      if (r.height < 20)
+        problem(f, where + " is " + std::to_string(r.height) + " rows; the screen needs 20");
+      if (attrBlocks_ >= 0 && r.attrBlock >= attrBlocks_)
+        problem(f, where + " uses attribute block " + std::to_string(r.attrBlock) +
+                       ", but bin/all.mhd has " + std::to_string(attrBlocks_));
+      int slot = r.tilePicture;
+      if (!havePicture_.count(slot) && !exists(picture(slot)))
+        problem(f, where + " takes its tiles from " + picture(slot) + ", which is missing");
+      for (size_t e = 0; e < size_t(kExitCount); ++e)
+        if (r.exits[e] != 0 && size_t(r.exits[e]) > maps_.size())
+          problem(f, where + " exit " + std::to_string(e) + " leads to map " +
+                         std::to_string(r.exits[e] - 1) + ", which is not in the pack");
+    }
+  }
+
+  void checkPlacements() {
+    const char* f = "bin/haichi.d";
+    Bytes b;
+    std::string error;
+    if (!load(f, b)) return;
+    std::vector<Placement> list;
+    if (!readPlacements(b, list, error)) {
+      problem(f, error);
+      return;
+    }
+    if (int(list.size()) < kMinPlacementCount)
+      problem(f, std::to_string(list.size()) +
+                     " records; the object slots the play code uses need " +
+                     std::to_string(kMinPlacementCount));
+    for (size_t j = 1; j < list.size(); ++j) {
+      const Placement& p = list[j];
+      if (p.map < 0 || size_t(p.map) >= maps_.size()) continue;
+      std::string where = "placement " + std::to_string(j) + " on map " + std::to_string(p.map);
+      const MapRecord& r = maps_[size_t(p.map)];
+      if (p.x < 0 || p.x > (r.width - 1) * 16 || p.y < -64 || p.y > (r.height - 4) * 16)
+        problem(f, where + " at " + std::to_string(p.x) + "," + std::to_string(p.y) +
+                       " lies outside its map");
+      if (haveMotions_ && !motions_.has(p.type))
+        problem(f, where + " starts motion " + std::to_string(p.type) + ", which has no records");
+    }
+  }
+
+  void checkSounds() {
+    Bytes b;
+    load("sound/se.ckb", b);
+    for (int n = 0; n <= kHighestMusic; ++n) load("sound/" + std::to_string(n) + ".cks", b);
+  }
+
+  std::string dir_;
+  std::vector<std::string>& problems_;
+  std::set<int> havePicture_;
+  int damageRows_ = -1;
+  int attrBlocks_ = -1;
+  bool haveMotions_ = false;
+  MotionPack motions_;
+  std::vector<MapRecord> maps_;
+};
+
+}  // namespace
+
+bool validatePack(const std::string& dataDir, std::vector<std::string>& problems) {
+  size_t before = problems.size();
+  if (!std::filesystem::is_directory(dataDir)) {
+    problems.push_back(dataDir + ": not a folder");
+    return false;
+  }
+  Validator(dataDir, problems).run();
+  return problems.size() == before;
+}
+
+}  // namespace formats
