@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -10,6 +9,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/renderer.h"
 #include "platform/engine/sdl_keys.h"
+#include "platform/engine/touch_slots.h"
 #include "platform/engine/view_fit.h"
 #include "platform/engine/view_lifetime.h"
 
@@ -18,7 +18,6 @@ namespace engine {
 namespace {
 
 constexpr Size kDefaultDesign{1280.0f, 720.0f};
-constexpr int kTouchSlots = 5;
 // Room left around a default window for the desktop's decorations.
 constexpr int kWindowMargin = 64;
 
@@ -35,14 +34,7 @@ struct Director::View {
   SDL_Renderer* sdl = nullptr;
   bool foreground = true;
 
-  // Touch slots 0 to 4: the mouse takes slot 0 while button 1 is held; fingers take the
-  // lowest free slot when they land and keep it until they lift.
-  enum class Holder { Free, Mouse, Finger };
-  struct Slot {
-    Holder holder = Holder::Free;
-    SDL_FingerID finger = 0;
-  };
-  std::array<Slot, kTouchSlots> slots;
+  internal::TouchSlots touches;
 
   ~View() {
     if (sdl != nullptr) SDL_DestroyRenderer(sdl);
@@ -71,22 +63,6 @@ struct Director::View {
     SDL_GetWindowSize(window, &w, &h);
     const Size out = outputSize();
     return {w > 0 ? x * out.width / float(w) : x, h > 0 ? y * out.height / float(h) : y};
-  }
-
-  int slotOfFinger(SDL_FingerID id) const {
-    for (int i = 0; i < kTouchSlots; ++i) {
-      if (slots[std::size_t(i)].holder == Holder::Finger && slots[std::size_t(i)].finger == id) {
-        return i;
-      }
-    }
-    return -1;
-  }
-
-  int freeSlot() const {
-    for (int i = 0; i < kTouchSlots; ++i) {
-      if (slots[std::size_t(i)].holder == Holder::Free) return i;
-    }
-    return -1;
   }
 };
 
@@ -326,7 +302,7 @@ bool Director::pollEvents() {
       if (!foreground) {
         // Nothing stays held while the player is away.
         dispatcher_.releaseAll();
-        view.slots = {};
+        view.touches.clear();
       }
       if (onForegroundChange) onForegroundChange(foreground);
     };
@@ -353,45 +329,40 @@ bool Director::pollEvents() {
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        if (view.slots[0].holder != View::Holder::Free) break;
-        view.slots[0].holder = View::Holder::Mouse;
+        if (view.touches.pressMouse() < 0) break;
         dispatcher_.dispatchTouch(EventDispatcher::Phase::Began, 0,
                                   toDesign(float(e.button.x), float(e.button.y)));
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-        if (view.slots[0].holder != View::Holder::Mouse) break;
+        if (view.touches.mouseSlot() < 0) break;
         dispatcher_.dispatchTouch(EventDispatcher::Phase::Moved, 0,
                                   toDesign(float(e.motion.x), float(e.motion.y)));
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        if (view.slots[0].holder != View::Holder::Mouse) break;
-        view.slots[0] = {};
+        if (view.touches.releaseMouse() < 0) break;
         dispatcher_.dispatchTouch(EventDispatcher::Phase::Ended, 0,
                                   toDesign(float(e.button.x), float(e.button.y)));
         break;
       case SDL_FINGERDOWN: {
         if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-        if (view.slotOfFinger(e.tfinger.fingerId) >= 0) break;
-        const int slot = view.freeSlot();
-        if (slot < 0) break;  // a sixth finger is not seen, as on the phone
-        view.slots[std::size_t(slot)] = {View::Holder::Finger, e.tfinger.fingerId};
+        const int slot = view.touches.pressFinger(e.tfinger.fingerId);
+        if (slot < 0) break;  // a sixth finger is not seen
         dispatcher_.dispatchTouch(EventDispatcher::Phase::Began, slot, fingerAt(e.tfinger));
         break;
       }
       case SDL_FINGERMOTION: {
         if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-        const int slot = view.slotOfFinger(e.tfinger.fingerId);
+        const int slot = view.touches.fingerSlot(e.tfinger.fingerId);
         if (slot < 0) break;
         dispatcher_.dispatchTouch(EventDispatcher::Phase::Moved, slot, fingerAt(e.tfinger));
         break;
       }
       case SDL_FINGERUP: {
         if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-        const int slot = view.slotOfFinger(e.tfinger.fingerId);
+        const int slot = view.touches.releaseFinger(e.tfinger.fingerId);
         if (slot < 0) break;
-        view.slots[std::size_t(slot)] = {};
         dispatcher_.dispatchTouch(EventDispatcher::Phase::Ended, slot, fingerAt(e.tfinger));
         break;
       }
