@@ -1,0 +1,70 @@
+#pragma once
+// Desktop keys, controllers and scripted pad presses, as extra fingers on the pad's own
+// buttons: the pad asks, for each button of its current mode, whether a source holds the
+// button's role, inside its own per-frame update.
+#include <array>
+#include <set>
+#include <string>
+
+#include "input/key_bindings.h"
+#include "input/pad_role.h"
+
+namespace input {
+
+// Whether the on-screen pad's pictures are drawn: always, never, or while the last input
+// was a touch or the mouse (its logic runs in every mode).
+enum class PadVisibility { Show, Hide, Auto };
+bool parsePadVisibility(const std::string& text, PadVisibility& out);
+void setPadVisibilityMode(PadVisibility mode);
+
+class DesktopInput {
+ public:
+  static DesktopInput& instance();
+
+  void setBindings(const KeyBindings& bindings) { bindings_ = bindings; }
+  const KeyBindings& bindings() const { return bindings_; }
+
+  // Once a frame, at the start of the pad's update: reads keys and controllers into the
+  // held roles of this frame.
+  void beginFrame();
+  bool held(PadRole role) const { return held_[std::size_t(role)]; }
+  bool anyHeld() const;
+
+  // From the keyboard listener, so a key tapped between two frames still gives one frame.
+  void keyPressed(int code);
+  void keyReleased(int code);
+  void touchSeen();
+  // An input-script press or release of a pad button.
+  void setScriptButton(PadRole role, bool down);
+  bool scriptHeld(PadRole role) const { return script_[std::size_t(role)]; }
+
+  // Everything held now is ignored until it has been let go, so a key held through a pad
+  // switch does not act on the next screen.
+  void blockHeld();
+
+  void setVisibility(PadVisibility mode) { visibility_ = mode; }
+  PadVisibility visibility() const { return visibility_; }
+  bool picturesShown() const;
+
+  // Back to a fresh state with the default bindings (tests).
+  void resetAll();
+
+ private:
+  bool keyHeld(int code);
+  bool buttonHeld(engine::ControllerInput in);
+  bool scriptRoleHeld(std::size_t role);
+
+  KeyBindings bindings_ = KeyBindings::defaults();
+  std::array<bool, kPadRoles> held_{};
+  std::array<bool, kPadRoles> script_{};
+  std::array<bool, kPadRoles> scriptTapped_{};
+  std::array<bool, kPadRoles> scriptBlocked_{};
+  std::set<int> keysDown_;    // as the listener saw them, to tell repeats from presses
+  std::set<int> keysTapped_;  // pressed since the last frame
+  std::set<int> blockedKeys_;
+  std::set<int> blockedButtons_;
+  PadVisibility visibility_ = PadVisibility::Auto;
+  bool lastWasTouch_ = true;
+};
+
+}  // namespace input

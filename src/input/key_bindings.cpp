@@ -1,0 +1,162 @@
+#include "input/key_bindings.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "platform/engine/files.h"
+
+namespace input {
+
+namespace {
+
+std::string trim(const std::string& s) {
+  const std::size_t a = s.find_first_not_of(" \t\r");
+  if (a == std::string::npos) return "";
+  const std::size_t b = s.find_last_not_of(" \t\r");
+  return s.substr(a, b - a + 1);
+}
+
+std::vector<std::string> splitList(const std::string& s) {
+  std::vector<std::string> out;
+  std::stringstream in(s);
+  std::string item;
+  while (std::getline(in, item, ',')) out.push_back(trim(item));
+  return out;
+}
+
+engine::KeyCode letter(char c) { return engine::key::A + (c - 'A'); }
+
+// Parses one non-blank, non-comment line into the bindings; "" on success.
+std::string applyLine(const std::string& line, KeyBindings& b) {
+  const std::size_t eq = line.find('=');
+  if (eq == std::string::npos) return "expected 'button = key, key'";
+  std::string name = trim(line.substr(0, eq));
+  const std::string value = trim(line.substr(eq + 1));
+  bool controller = false;
+  if (name.rfind("controller ", 0) == 0) {
+    controller = true;
+    name = trim(name.substr(11));
+  }
+  PadRole role;
+  if (!padRoleFromName(name, role)) return "unknown pad button '" + name + "'";
+  if (value.empty()) return "no key given (write 'none' to leave the button unbound)";
+  const std::size_t r = std::size_t(role);
+  if (value == "none") {
+    if (controller) {
+      b.buttons[r].clear();
+    } else {
+      b.keys[r].clear();
+    }
+    return "";
+  }
+  std::vector<engine::KeyCode> keys;
+  std::vector<engine::ControllerInput> buttons;
+  for (const std::string& item : splitList(value)) {
+    if (controller) {
+      engine::ControllerInput in;
+      if (!engine::controllerInputFromName(item, in)) {
+        return "unknown controller input '" + item + "'";
+      }
+      buttons.push_back(in);
+    } else {
+      const engine::KeyCode code = engine::keyCodeFromName(item);
+      if (code == engine::key::None) return "unknown key '" + item + "'";
+      keys.push_back(code);
+    }
+  }
+  if (controller) {
+    b.buttons[r] = buttons;
+  } else {
+    b.keys[r] = keys;
+  }
+  return "";
+}
+
+}  // namespace
+
+KeyBindings KeyBindings::defaults() {
+  using engine::ControllerInput;
+  KeyBindings b;
+  auto set = [&b](PadRole role, std::vector<engine::KeyCode> keys,
+                  std::vector<ControllerInput> buttons) {
+    b.keys[std::size_t(role)] = std::move(keys);
+    b.buttons[std::size_t(role)] = std::move(buttons);
+  };
+  set(PadRole::Up, {engine::key::Up, letter('W')},
+      {ControllerInput::DpadUp, ControllerInput::StickUp});
+  set(PadRole::Down, {engine::key::Down, letter('S')},
+      {ControllerInput::DpadDown, ControllerInput::StickDown});
+  set(PadRole::Left, {engine::key::Left, letter('A')},
+      {ControllerInput::DpadLeft, ControllerInput::StickLeft});
+  set(PadRole::Right, {engine::key::Right, letter('D')},
+      {ControllerInput::DpadRight, ControllerInput::StickRight});
+  set(PadRole::Ok, {engine::key::Enter}, {ControllerInput::Start, ControllerInput::A});
+  set(PadRole::Back, {engine::key::Backspace}, {ControllerInput::Back, ControllerInput::B});
+  set(PadRole::Jump, {letter('Z'), letter('K')}, {ControllerInput::A});
+  set(PadRole::Shot, {letter('X'), letter('J')}, {ControllerInput::B, ControllerInput::X});
+  set(PadRole::Weapon, {letter('C'), letter('L')}, {ControllerInput::Y});
+  set(PadRole::Menu, {engine::key::Enter}, {ControllerInput::Start});
+  set(PadRole::Option, {engine::key::Backspace}, {ControllerInput::Back});
+  return b;
+}
+
+void KeyBindings::apply(const std::string& text, const std::string& fileName,
+                        std::vector<std::string>& problems) {
+  std::stringstream in(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    const std::string body = trim(line.substr(0, line.find('#')));
+    if (body.empty()) continue;
+    const std::string problem = applyLine(body, *this);
+    if (!problem.empty()) {
+      problems.push_back(fileName + ":" + std::to_string(number) + ": " + problem);
+    }
+  }
+}
+
+std::string KeyBindings::describe() const {
+  std::string out;
+  for (int r = 0; r < kPadRoles; ++r) {
+    std::string line = "  ";
+    line += padRoleName(PadRole(r));
+    line.resize(12, ' ');
+    std::string keyList;
+    for (engine::KeyCode k : keys[std::size_t(r)]) {
+      keyList += (keyList.empty() ? "" : ", ") + engine::keyName(k);
+    }
+    std::string buttonList;
+    for (engine::ControllerInput c : buttons[std::size_t(r)]) {
+      buttonList += std::string(buttonList.empty() ? "" : ", ") + engine::controllerInputName(c);
+    }
+    line += (keyList.empty() ? "-" : keyList) + " / controller " +
+            (buttonList.empty() ? "-" : buttonList);
+    out += line + "\n";
+  }
+  return out;
+}
+
+std::string keyBindingsPath() {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (xdg != nullptr && *xdg != '\0') return std::string(xdg) + "/vantor/keys.cfg";
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && *home != '\0') return std::string(home) + "/.config/vantor/keys.cfg";
+  return "";
+}
+
+KeyBindings loadKeyBindings(const std::string& path) {
+  KeyBindings b = KeyBindings::defaults();
+  if (path.empty()) return b;
+  auto bytes = engine::FileUtils::readFile(path);
+  if (!bytes) return b;
+  std::vector<std::string> problems;
+  b.apply(std::string(bytes->begin(), bytes->end()), path, problems);
+  for (const std::string& p : problems) {
+    std::fprintf(stderr, "vantor: %s (the default is kept)\n", p.c_str());
+  }
+  return b;
+}
+
+}  // namespace input

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "input/key_bindings.h"
+#include "pad_fixture.h"
+
+namespace {
+
+int letter(char c) { return engine::key::A + (c - 'A'); }
+
+struct MapCase {
+  const char* name;
+  int mode;
+  int key;
+  float x, y;  // the touch on the same button
+  std::uint32_t bits;
+  int code;
+};
+
+class DesktopMapTest : public PadTest, public ::testing::WithParamInterface<MapCase> {
+ protected:
+  // Runs four frames of one input and returns the pad bits of the first frame and whether
+  // the state call saw the key code in the second.
+  std::pair<std::uint32_t, bool> run(const std::function<void(bool)>& hold) {
+    pad->set(GetParam().mode);
+    frame();
+    hold(true);
+    const std::uint32_t bits = frame();
+    frame();
+    const bool seen = heldAtState(GetParam().code);
+    hold(false);
+    frame();
+    frame();
+    return {bits, seen};
+  }
+};
+
+TEST_P(DesktopMapTest, KeyGivesTheSameBitsAndCodeAsTheTouch) {
+  const MapCase& c = GetParam();
+  auto byTouch = run([&](bool on) {
+    if (on) {
+      down(0, c.x, c.y);
+    } else {
+      up(0, c.x, c.y);
+    }
+  });
+  pad->set(0);
+  auto byKey = run([&](bool on) { key(c.key, on); });
+  EXPECT_EQ(byTouch.first, c.bits);
+  EXPECT_TRUE(byTouch.second);
+  EXPECT_EQ(byKey, byTouch);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Map, DesktopMapTest,
+    ::testing::Values(MapCase{"MenuUp", 1, engine::key::Up, 141, 300, pad_bits::Up, 15},
+                      MapCase{"MenuDownS", 1, letter('S'), 141, 60, pad_bits::Down, 16},
+                      MapCase{"MenuLeft", 1, engine::key::Left, 40, 178, pad_bits::Left, 14},
+                      MapCase{"MenuRightD", 1, letter('D'), 240, 178, pad_bits::Right, 13},
+                      MapCase{"MenuOk", 1, engine::key::Enter, 1174, 100, pad_bits::Ok, 17},
+                      MapCase{"GameLeftA", 2, letter('A'), 40, 178, pad_bits::Left, 14},
+                      MapCase{"GameUpW", 2, letter('W'), 141, 300, pad_bits::Up, 15},
+                      MapCase{"GameJumpZ", 2, letter('Z'), 1174, 100, pad_bits::Jump, 12},
+                      MapCase{"GameJumpK", 2, letter('K'), 1174, 100, pad_bits::Jump, 12},
+                      MapCase{"GameShotX", 2, letter('X'), 1088, 253, pad_bits::Shot, 10},
+                      MapCase{"GameShotJ", 2, letter('J'), 1088, 253, pad_bits::Shot, 10},
+                      MapCase{"GameWeaponL", 2, letter('L'), 1173, 409, pad_bits::Weapon, 7},
+                      MapCase{"GameMenu", 2, engine::key::Enter, 1214, 669, pad_bits::Menu, 21},
+                      MapCase{"GameOption", 2, engine::key::Backspace, 69, 672, pad_bits::Back,
+                              20}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(PadTest, MenuBackButtonTakesBackspaceOnlyWhenShown) {
+  pad->set(1);
+  key(engine::key::Backspace, true);
+  EXPECT_EQ(frame(), 0u);
+  pad->back_disp(true, pad_bits::Back);
+  EXPECT_EQ(frame(), pad_bits::Back);
+  EXPECT_EQ(gdm().padBackHeld, 1);
+}
+
+TEST_F(PadTest, KeyHeldThroughASwitchDoesNotActOnTheNextScreen) {
+  pad->set(1);
+  key(engine::key::Enter, true);
+  frame();
+  frame();
+  EXPECT_TRUE(heldAtState(17));
+  pad->set(2);  // Enter is the menu button here
+  keys.reset(3);
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(frame(), 0u) << i;
+    EXPECT_FALSE(heldAtState(21)) << i;
+  }
+  key(engine::key::Enter, false);
+  frame();
+  key(engine::key::Enter, true);
+  EXPECT_EQ(frame(), pad_bits::Menu) << "a fresh press acts";
+}
+
+TEST_F(PadTest, KeyTappedBetweenFramesStillGivesOneFrame) {
+  pad->set(2);
+  key(letter('Z'), true);
+  key(letter('Z'), false);
+  EXPECT_EQ(frame(), pad_bits::Jump);
+  EXPECT_EQ(frame(), 0u);
+  EXPECT_TRUE(heldAtState(12));
+  frame();
+  EXPECT_FALSE(heldAtState(12));
+}
+
+TEST_F(PadTest, TwoKeysForOneButtonReleaseOnlyWhenBothAreUp) {
+  pad->set(2);
+  key(letter('Z'), true);
+  key(letter('K'), true);
+  frame();
+  key(letter('Z'), false);
+  EXPECT_EQ(frame(), pad_bits::Jump);
+  key(letter('K'), false);
+  EXPECT_EQ(frame(), 0u);
+}
+
+TEST_F(PadTest, AutoVisibilityHidesPicturesWhileKeysAreUsedButKeepsTheLogic) {
+  pad->set(2);
+  input::setPadVisibilityMode(input::PadVisibility::Auto);
+  frame();
+  const auto& jump = *pad->padButtons[VirtualPad::BtnJump];
+  EXPECT_TRUE(jump.sprite->isVisible());
+  key(letter('Z'), true);
+  EXPECT_EQ(frame(), pad_bits::Jump);
+  EXPECT_FALSE(jump.sprite->isVisible());
+  EXPECT_TRUE(jump.disp);
+  key(letter('Z'), false);
+  down(0, 1174, 100);
+  EXPECT_EQ(frame(), pad_bits::Jump);
+  EXPECT_TRUE(jump.sprite->isVisible());
+  input::setPadVisibilityMode(input::PadVisibility::Hide);
+  frame();
+  EXPECT_FALSE(jump.sprite->isVisible());
+  EXPECT_FALSE(pad->padButtons[VirtualPad::BtnOk]->sprite->isVisible()) << "not in this mode";
+}
+
+struct BindingCase {
+  const char* text;
+  input::PadRole role;
+  std::vector<int> keys;
+  int problems;
+};
+
+class BindingsTest : public ::testing::TestWithParam<BindingCase> {};
+
+TEST_P(BindingsTest, SettingsLinesChangeOrKeepBindings) {
+  const BindingCase& c = GetParam();
+  input::KeyBindings b = input::KeyBindings::defaults();
+  std::vector<std::string> problems;
+  b.apply(c.text, "keys.cfg", problems);
+  EXPECT_EQ(int(problems.size()), c.problems) << c.text;
+  EXPECT_EQ(b.keys[std::size_t(c.role)], c.keys) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BindingsTest,
+    ::testing::Values(
+        BindingCase{
+            "jump = Space, Q\n", input::PadRole::Jump, {engine::key::Space, letter('Q')}, 0},
+        BindingCase{
+            "# comment\n\n  shot = C   # trailing\n", input::PadRole::Shot, {letter('C')}, 0},
+        BindingCase{"jump = none\n", input::PadRole::Jump, {}, 0},
+        BindingCase{"jump Space\n", input::PadRole::Jump, {letter('Z'), letter('K')}, 1},
+        BindingCase{"jump =\n", input::PadRole::Jump, {letter('Z'), letter('K')}, 1},
+        BindingCase{
+            "jump = Space, NoSuchKey\n", input::PadRole::Jump, {letter('Z'), letter('K')}, 1},
+        BindingCase{"leap = Space\njump = Q\n", input::PadRole::Jump, {letter('Q')}, 1},
+        BindingCase{"controller jump = x\n", input::PadRole::Jump, {letter('Z'), letter('K')}, 0}));
+
+TEST(BindingsFileTest, ControllerLinesAndProblemsNameTheLine) {
+  input::KeyBindings b = input::KeyBindings::defaults();
+  std::vector<std::string> problems;
+  b.apply("controller shot = y, dpup\ncontroller jump = trigger\n", "keys.cfg", problems);
+  EXPECT_EQ(b.buttons[std::size_t(input::PadRole::Shot)],
+            (std::vector{engine::ControllerInput::Y, engine::ControllerInput::DpadUp}));
+  EXPECT_EQ(b.buttons[std::size_t(input::PadRole::Jump)], std::vector{engine::ControllerInput::A});
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].rfind("keys.cfg:2: ", 0), 0u) << problems[0];
+}
+
+}  // namespace
