@@ -187,6 +187,8 @@ class GameRecord {
   std::int32_t pendingScore = 0;   // save offset 12, for records table 1
   std::int32_t pendingScore2 = 0;  // save offset 32, for records table 2
   std::int32_t drawFlip = 0;
+  std::int32_t keyCfgColumn = 0;  // the pad layout chooser's cursor
+  std::int32_t keyCfgRow = 0;
 
   // ---- key bindings (key codes) ----
   std::int32_t bindUp = 0, bindDown = 0, bindLeft = 0, bindRight = 0, bindWeapon = 0, bindShot = 0,

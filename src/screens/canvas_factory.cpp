@@ -1,0 +1,9 @@
+#include "screens/canvas_factory.h"
+
+#include "world/my_canvas.h"
+
+namespace screens {
+
+Canvas* createGameCanvas() { return new MyCanvas(); }
+
+}  // namespace screens

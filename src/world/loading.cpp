@@ -1,0 +1,124 @@
+#include "input/lib_multi_input.h"
+#include "world/data_files.h"
+#include "world/my_canvas.h"
+
+namespace {
+
+// The pictures the loading state puts into their slots, in this order.
+constexpr int kStartupPictures[] = {0, 1, 2, 3, 4, 5, 10, 6, 22, 23, 40, 41, 42, 47, 48};
+
+}  // namespace
+
+void MyCanvas::Loop_Init() {
+  if (subState == 0 || startupFlag == 1 || initDelay != 0) {
+    if (initDelay > 0) --initDelay;
+    if (subState == 0) subState = 1;
+    startupFlag = 0;
+    return;
+  }
+  switch (subState) {
+    case 1:
+      volumeLevel = get(24);
+      setVolumeFromLevel();
+      world::readTextLines(*this, loadDataFile("txt/t.txt"));
+      subState = 2;
+      return;
+    case 2:
+      soundPlayer.fillSoundNumbers();
+      pendingScore = get(12);
+      pendingScore2 = get(32);
+      subState = 3;
+      return;
+    case 3:
+      bindUpAlt = keyCodeTable[17];
+      bindDownAlt = keyCodeTable[get(0x54)];
+      bindUp = keyCodeTable[get(0x58)];
+      bindDown = keyCodeTable[get(0x5C)];
+      bindLeft = keyCodeTable[get(0x60)];
+      bindRight = keyCodeTable[get(0x64)];
+      bindWeapon = keyCodeTable[get(0x68)];
+      bindShot = keyCodeTable[get(0x6C)];
+      bindJump = keyCodeTable[get(0x70)];
+      volumeLevel = get(24);
+      vibrationOff = get(28);
+      chargeMode = get(0x84);
+      autoFire = get(0x88);
+      frameRateSetting = get(0x40);
+      loadStep = 0;
+      subState = 4;
+      return;
+    default:
+      break;
+  }
+  switch (loadStep) {
+    case 0:
+      world::readDamageTable(*this, loadDataFile("bin/damage.bin"));
+      if (mapPack.empty()) {
+        loadStep = 1;
+        MAPExpansion();
+      } else {
+        loadStep = 2;
+      }
+      return;
+    case 1:
+      loadStep = 2;
+      return;
+    case 2:
+      world::readPlacements(*this, loadDataFile("bin/haichi.d"));
+      loadStep = motionPack.empty() ? 3 : 4;
+      return;
+    case 3:
+      loadStep = 4;
+      return;
+    case 4:
+      world::readMotionPack(*this, loadDataFile("bin/allscript.d"));
+      makeLayerImages();
+      for (int n : kStartupPictures) readGrp(n);
+      loadStep = 0;
+      prevState = 300;
+      gameState = 5;
+      keyLatch = 1;
+      subState = 500;
+      frameSkip = 0;
+      kelp_lib::Lib_MultiInput::getInstance()->achievementLatch = 0;
+      virtualPad.set(1);
+      return;
+    default:
+      return;
+  }
+}
+
+void MyCanvas::makeLayerImages() {
+  for (int k = 0; k < 5; ++k) {
+    vantor::Image& image = images[51 + k];
+    image = vantor::Image::createImage(viewWidth, viewHeight, 0x111111);
+    layerGraphics[k] = image.getGraphics();
+    if (layerGraphics[k] == nullptr) continue;
+    layerGraphics[k]->font = font;
+    layerGraphics[k]->setClip(0, 0, viewWidth, viewHeight);
+  }
+}
+
+void MyCanvas::setVolumeFromLevel() { soundPlayer.setVolume(volumeLevel * 20); }
+
+void MyCanvas::MAPExpansion() { mapPack = loadDataFile("map/map.pac"); }
+
+void MyCanvas::Load_Map(int m) { world::loadMap(*this, m, loadDataFile("bin/all.mhd")); }
+
+void MyCanvas::readGrp(int n) {
+  if (!images.contains(n)) {
+    world::checked::outOfRange("image slot", n, world::kImageSlots);
+    return;
+  }
+  if (images[n]) return;
+  readGrp(n, n);
+}
+
+void MyCanvas::readGrp(int slot, int n) {
+  if (!images.contains(slot) || n < 0 || n > 0xFFFF) {
+    world::checked::outOfRange("image slot", slot, world::kImageSlots);
+    return;
+  }
+  images[slot] = vantor::Image::createImage(static_cast<std::uint16_t>(n));
+  if (palettes.contains(slot)) palettes[slot] = images[slot].getPalette();
+}

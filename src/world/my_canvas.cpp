@@ -1,0 +1,119 @@
+#include "world/my_canvas.h"
+
+#include "app/game_manager.h"
+#include "app/global_data_manager.h"
+#include "app/harness_hooks.h"
+#include "app/lib_display.h"
+#include "device/lib_device_system.h"
+#include "device/lib_file_manager.h"
+#include "handset/render_manager.h"
+#include "handset/system.h"
+#include "input/pad_handover.h"
+#include "platform/engine/label.h"
+#include "sound/lib_sound_ck_manager.h"
+#include "world/record_dump.h"
+
+MyCanvas::MyCanvas() {
+  images.name("image slot");
+  palettes.name("palette");
+  randSeedBase = 123457;
+  randState = app::runSeed() + 123457u;
+
+  kelp_lib::Lib_Render_Manager* pool = kelp_lib::Lib_Render_Manager::getInstance();
+  pool->clearColour = engine::Color4F{0, 0, 0, 0};
+  pool->setRender(engine::Size{240, 240});
+  engine::Layer* layer = kelp_lib::Lib_GameManager::game_layer;
+  const engine::Size visible = kelp_lib::Lib_Display::getInstance()->visibleSize;
+  if (layer != nullptr) {
+    if (pool->screen != nullptr) layer->addChild(pool->screen, 100);
+    if (pool->overlay != nullptr) layer->addChild(pool->overlay, 110);
+    padBackground.LoadFromFile(layer, "pad/tex/vantor_1_bg.png", 0, true);
+    padBackground.setPos(visible.width / 2, visible.height / 2);
+  }
+  virtualPad.set(0);
+  vibratorAvailable = kelp_lib::Lib_DeviceSystem::isVibrator() ? 1 : 0;
+  vibrateAllowed = 1;
+
+  scriptVars.fill(0);
+  viewWidth = 272;
+  viewHeight = 240;
+  screenOffsetX = (vantor::System::getWidth() - 272) / 2;
+  screenOffsetY = (vantor::System::getHeight() - 240) / 2;
+  screenGraphics.setColor(0);
+  font = vantor::getFont(0x70000100);
+  screenGraphics.font = font;
+
+  loadSaveFile();
+
+  for (GraphicsEx*& g : layerGraphics) g = nullptr;
+  baseFrameRate = 20;
+  canvasFrameRate = 20;
+  global_array_initializer();
+  startupFlag = 1;
+  initDelay = 5;
+
+  if (takePendingScores()) scratchPad_Write();
+
+  gameState = 500;
+  for (world::ObjectRecord& object : objects) object.clear();
+  for (int w = 0; w < world::kWeaponCount; ++w) {
+    weaponTextWidth[w] = measureSystemText(weaponTexts[w].data(), 12);
+  }
+  virtualPad.updateGamePad(get(80) + 1);
+  loadRecordsTable();
+
+  world::registerRecordViews(this);
+}
+
+MyCanvas::~MyCanvas() { world::registerRecordViews(nullptr); }
+
+void MyCanvas::run() { world::runCanvasFrame(*this, *this, keyInput); }
+
+void MyCanvas::clearPools() {
+  kelp_lib::Lib_Render_Manager::getInstance()->clear();
+  for (GraphicsEx* g : layerGraphics)
+    if (g != nullptr) g->renderclear();
+}
+
+void MyCanvas::updateSound() { kelp_lib::Lib_SoundCkManager::getInstance().update(); }
+
+void MyCanvas::updatePad() { virtualPad.update(); }
+
+void MyCanvas::handOverPad() { input::handOverPad(*GlobalDataManager::getInstance(), keyInput); }
+
+void MyCanvas::flushPools() {
+  for (GraphicsEx* g : layerGraphics)
+    if (g != nullptr) g->updateRender();
+  kelp_lib::Lib_Render_Manager::getInstance()->normal_update();
+}
+
+void MyCanvas::global_array_initializer() {
+  const std::array<std::int32_t, 18>& codes = input::VT_TMP_KeyCode(static_cast<Canvas&>(*this));
+  for (int i = 0; i < 18; ++i) keyCodeTable.data()[i] = codes[std::size_t(i)];
+  keyInput.reset(3);
+  fillTables({keyUp, keyDown, keyLeft, keyRight, keyNum6, keyNum9, keyPound});
+}
+
+void MyCanvas::setFps(int fps) {
+  canvasFrameRate = fps;
+  kelp_lib::Lib_DeviceSystem::setFps(fps);
+}
+
+void MyCanvas::setFpsMode(bool playing) { setFps(playing && get(64) != 0 ? 20 : 15); }
+
+int MyCanvas::GetKey(int code) const { return input::getKey(keyInput, code); }
+
+int MyCanvas::isPushAnyKey() const {
+  return input::isPushAnyKey(keyInput, keyCodeTable.data(), keyBack, keyMenu);
+}
+
+std::vector<std::uint8_t> MyCanvas::loadDataFile(const std::string& name) {
+  return kelp_lib::Lib_FileManager::loadFileDataStatic(name);
+}
+
+int MyCanvas::measureSystemText(const char* text, int size) {
+  engine::Label* label = engine::Label::createWithSystemFont(text, "arial", float(size));
+  if (label == nullptr) return 0;
+  label->texture();
+  return int(label->contentSize().width);
+}

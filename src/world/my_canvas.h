@@ -1,0 +1,115 @@
+#pragma once
+// The game canvas: the whole game state (the record), the engine and device members it
+// owns, and the state machine advanced once a frame. Its methods are spread over the world
+// and screens folders by topic.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/canvas.h"
+#include "handset/font.h"
+#include "handset/graphics_brew.h"
+#include "handset/graphics_ex.h"
+#include "handset/image.h"
+#include "handset/lib_2d_sprite.h"
+#include "handset/lib_graphics.h"
+#include "handset/palette.h"
+#include "handset/sprite.h"
+#include "handset/string.h"
+#include "input/key_input.h"
+#include "input/virtual_pad.h"
+#include "sound/sound_player.h"
+#include "world/canvas_frame.h"
+#include "world/game_record.h"
+
+class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSteps {
+ public:
+  MyCanvas();
+  ~MyCanvas() override;
+
+  // ---- frame and dispatch ----
+  void run() override;
+  void Repaint();
+  void setFpsMode(bool playing);
+  void setFps(int fps);
+
+  // ---- state handlers ----
+  void Loop_Logo();
+  void Loop_Title();
+  void Loop_Init();
+  void Loop_StageSel();
+  void Loop_BossView();
+  void Loop_Game();
+  void Loop_CW();
+  void Loop_Continue();
+  void Loop_ChangeMap();
+  void Loop_BossRound();
+  void Loop_Ending();
+  void Loop_TOP5();
+  void Loop_KeyCfg();
+
+  // ---- tables and loading ----
+  void global_array_initializer();
+  void MAPExpansion();
+  void Load_Map(int m);
+  void readGrp(int n);
+  void readGrp(int slot, int n);
+  // Draws the current map into the three map layers.
+  void MakeMap();
+
+  // ---- save ----
+  void scratchPad_Write();
+
+  // ---- keys: 0 while held, -1 while not ----
+  int GetKey(int code) const;
+  int isPushAnyKey() const;
+
+  // ---- pattern and text drawing ----
+  void GP(GraphicsBrew& g, int slot, int w, int h, int x, int y, int n);
+  void GrPtn2(GraphicsBrew& g, int slot, int w, int h, int x, int y, int n);
+  void GrPtn3(GraphicsBrew& g, int slot, int x, int y, int sx, int sy, int w, int h);
+  void XCString(GraphicsBrew& g, int x, int y, const vantor::String& text);
+  void XCString(GraphicsBrew& g, int y, const vantor::String& text);
+  void XCString2(GraphicsBrew& g, int x, int y, const vantor::String& text);
+  void XCString2(GraphicsBrew& g, int y, const vantor::String& text);
+  void Waku(GraphicsBrew& g, int x, int y, int highlight);
+  void Waku2(GraphicsBrew& g, int x, int y, int highlight);
+
+  // Whole data file by name; empty when it is missing.
+  static std::vector<std::uint8_t> loadDataFile(const std::string& name);
+
+  // ---- engine and device members ----
+  kelp_lib::Lib_2DSprite padBackground;
+  VirtualPad virtualPad;
+  std::uint8_t vibratorAvailable = 0;
+  GraphicsBrew screenGraphics{nullptr};
+  GraphicsEx* layerGraphics[5] = {};
+  world::Checked<vantor::Image, world::kImageSlots> images;
+  world::Checked<vantor::Palette, world::kPalettes> palettes;
+  SoundPlayer soundPlayer;
+  vantor::Sprite sprite;
+  KeyInput keyInput;
+  std::uint8_t vibrateAllowed = 0;
+  vantor::Font font;
+  std::int32_t canvasFrameRate = 0;
+
+  // ---- logo and title pictures ----
+  std::unique_ptr<kelp_lib::Lib_2DSprite> titleSprite;
+  std::unique_ptr<kelp_lib::Lib_Graphics> logoFadeRect;
+  std::uint8_t achievementSyncStarted = 0;
+
+ private:
+  // The frame's steps, in the order runCanvasFrame calls them.
+  void clearPools() override;
+  void updateSound() override;
+  void updatePad() override;
+  void handOverPad() override;
+  void dispatch() override { Repaint(); }
+  void flushPools() override;
+
+  static int measureSystemText(const char* text, int size);
+  void loadSaveFile();
+  void makeLayerImages();
+  void setVolumeFromLevel();
+};

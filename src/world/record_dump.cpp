@@ -1,0 +1,116 @@
+#include "world/record_dump.h"
+
+#include "app/harness_hooks.h"
+#include "world/my_canvas.h"
+
+namespace world {
+
+namespace {
+
+MyCanvas* current = nullptr;
+
+class Fnv {
+ public:
+  void bytes(const void* data, std::size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) {
+      h_ ^= p[i];
+      h_ *= 0x100000001B3ull;
+    }
+  }
+  template <typename T>
+  void value(const T& v) {
+    bytes(&v, sizeof v);
+  }
+  unsigned long long result() const { return h_; }
+
+ private:
+  unsigned long long h_ = 0xCBF29CE484222325ull;
+};
+
+void writeDump(app::JsonWriter& json) {
+  if (current == nullptr) return;
+  const MyCanvas& c = *current;
+  json.value("gameState", c.gameState);
+  json.value("prevState", c.prevState);
+  json.value("subState", c.subState);
+  json.value("keyLatch", c.keyLatch);
+  json.value("loadStep", c.loadStep);
+  json.value("frameSkip", c.frameSkip);
+  json.value("stage", c.stage);
+  json.value("mapNo", c.mapNo);
+  json.value("mapWidth", c.mapWidth);
+  json.value("mapHeight", c.mapHeight);
+  json.value("scrollX", c.scrollX);
+  json.value("lives", c.lives);
+  json.value("score", c.score);
+  json.value("tankCount", c.tankCount);
+  json.value("progressBits", static_cast<long long>(c.progressBits));
+  json.value("gameFile", c.gameFile);
+  json.value("weapon", c.weapon);
+  json.intArray("weaponEnergy", c.weaponEnergy.data(), c.weaponEnergy.size());
+  json.value("motionCount", c.motionCount);
+  json.value("objectLimit", c.objectLimit);
+  json.value("damageTableBytes", static_cast<long long>(c.damageTable.size()));
+  json.value("mapPackBytes", static_cast<long long>(c.mapPack.size()));
+  int lines = 0;
+  for (const std::string& line : c.textLines)
+    if (!line.empty()) lines = int(&line - c.textLines.data()) + 1;
+  json.beginArray("textLines");
+  for (int k = 0; k < lines; ++k) json.element(c.textLines.data()[k]);
+  json.endArray();
+  json.intArray("player", c.objects.data()[0].field.data(), kObjectFields);
+  json.beginArray("objects");
+  for (int i = 1; i < kObjectSlots; ++i) {
+    const ObjectRecord& object = c.objects.data()[i];
+    if (object.field.data()[0] == 0) continue;
+    json.beginObject();
+    json.value("slot", i);
+    json.intArray("fields", object.field.data(), kObjectFields);
+    json.endObject();
+  }
+  json.endArray();
+  json.intArray("scriptVars", c.scriptVars.data(), kScriptVars);
+  json.value("keysHeld", static_cast<long long>(c.keyInput.heldBits));
+  json.value("keySuspendFrames", c.keyInput.suspendFrames);
+  json.intArray("records", c.records.data(), c.records.size());
+  json.hex("saveArea", c.saveArea.data(), c.saveArea.size());
+}
+
+}  // namespace
+
+unsigned long long hashRecord(const GameRecord& r) {
+  Fnv h;
+  h.bytes(r.scriptVars.data(), sizeof(std::int32_t) * kScriptVars);
+  for (const ObjectRecord& object : r.objects)
+    h.bytes(object.field.data(), sizeof(std::int32_t) * kObjectFields);
+  h.value(r.keyLatch);
+  h.value(r.frameSkip);
+  h.value(r.inFrame);
+  h.value(r.initDelay);
+  h.value(r.loadStep);
+  h.value(r.randState);
+  h.value(r.score);
+  h.value(r.chargeTimer);
+  h.bytes(r.weaponEnergy.data(), sizeof(std::int32_t) * kWeaponCount);
+  h.value(r.screenTimer);
+  h.value(r.logoFade);
+  h.value(r.logoHold);
+  h.bytes(r.placementGone.data(), kPlacements);
+  h.bytes(r.bossBeaten.data(), sizeof(std::int32_t) * 8);
+  h.bytes(r.mapCells.data(), kMapCells);
+  h.bytes(r.records.data(), sizeof(std::int32_t) * 12);
+  h.bytes(r.saveArea.data(), kSaveBytes);
+  return h.result();
+}
+
+void registerRecordViews(MyCanvas* canvas) {
+  static bool registered = false;
+  current = canvas;
+  if (registered) return;
+  registered = true;
+  app::registerDumpSection(writeDump);
+  app::registerStateHash([] { return current != nullptr ? hashRecord(*current) : 0ull; });
+}
+
+}  // namespace world
