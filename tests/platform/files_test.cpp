@@ -1,9 +1,11 @@
 #include "platform/engine/files.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
 
 #include "support/temp_dir.h"
 
@@ -81,14 +83,27 @@ TEST(Files, AtomicWriteReplacesWholeOrNotAtAll) {
       path, reinterpret_cast<const std::uint8_t*>(fresh.data()), fresh.size()));
   EXPECT_EQ(testing_support::readText(path), "new");
 
-  // A folder that refuses new files: the write fails and the old file stays whole.
-  if (geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
-  ASSERT_EQ(chmod(t.file("save").c_str(), 0500), 0);
-  const std::string lost = "this must not land";
-  EXPECT_FALSE(FileUtils::writeFileAtomically(
-      path, reinterpret_cast<const std::uint8_t*>(lost.data()), lost.size()));
-  chmod(t.file("save").c_str(), 0700);
+  // A disk that fills up half-way through the write (a file size limit stands in for
+  // it, and holds for root too): the write fails and the old file stays whole.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  rlimit tight = old;
+  tight.rlim_cur = 8;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+  const std::string lost = "this is longer than eight bytes and must not land";
+  const bool wrote = FileUtils::writeFileAtomically(
+      path, reinterpret_cast<const std::uint8_t*>(lost.data()), lost.size());
+  setrlimit(RLIMIT_FSIZE, &old);
+  EXPECT_FALSE(wrote);
   EXPECT_EQ(testing_support::readText(path), "new");
+  // No temporary file is left behind either.
+  int entries = 0;
+  for (const auto& e : std::filesystem::directory_iterator(t.file("save"))) {
+    (void)e;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 1);
 }
 
 TEST(Files, AtomicWriteIntoAMissingFolderFailsCleanly) {
