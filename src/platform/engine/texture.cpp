@@ -71,7 +71,15 @@ Texture* Texture::createTarget(int width, int height) {
   SDL_Texture* handle =
       SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
   if (handle == nullptr) return nullptr;
-  SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+  // What is blended into a cleared target is stored premultiplied, so it is drawn out as
+  // such where the renderer can; the software renderer only knows plain blending, which
+  // differs only at partly transparent pixels (text edges come out a little thinner).
+  const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  if (SDL_SetTextureBlendMode(handle, premultiplied) != 0) {
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+  }
   SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
   // A new target holds whatever the driver left in it: clear it to transparent.
   SDL_Texture* previous = SDL_GetRenderTarget(sdl);
