@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <algorithm>
 #include <string>
 
 #include "handset/indexed_png.h"
@@ -86,7 +86,7 @@ TEST(HandsetPNG, GetChunkStaysInsideTheData) {
   for (const Case& c : cases) {
     // A buffer of exactly the data, so a read past it is caught by the sanitizer build.
     auto* exact = new std::uint8_t[c.data.size() + 1];
-    std::memcpy(exact, c.data.data(), c.data.size());
+    std::copy(c.data.begin(), c.data.end(), exact);
     EXPECT_EQ(vantor::getChunk(exact, sizeOf(c.data), "PLTE") != nullptr, c.found) << c.what;
     delete[] exact;
   }

@@ -11,6 +11,7 @@
 #include "handset/image.h"
 #include "handset/indexed_png.h"
 #include "handset/mutable_image.h"
+#include "handset/test_pictures.h"
 #include "platform/engine/label.h"
 
 using handset_test::HeadlessScreen;
@@ -20,35 +21,9 @@ using vantor::Image;
 
 namespace {
 
-// An 8 x 6 picture whose every pixel has a colour of its own: (x * 30, y * 40, 200).
-std::uint32_t sourceColour(int x, int y) {
-  return std::uint32_t(x * 30) << 16 | std::uint32_t(y * 40) << 8 | 200;
-}
-
-Image distinctPicture() {
-  handset_test::IndexedPicture picture;
-  picture.width = 8;
-  picture.height = 6;
-  for (int y = 0; y < 6; ++y) {
-    for (int x = 0; x < 8; ++x) {
-      picture.palette.push_back(sourceColour(x, y));
-      picture.pixels.push_back(std::uint8_t(y * 8 + x));
-    }
-  }
-  const handset_test::Bytes png = handset_test::indexedPNG(picture);
-  return Image::createImage(png.data(), int(png.size()));
-}
-
-// A w x h picture of one colour.
-Image plainPicture(int w, int h, std::uint32_t rgb) {
-  handset_test::IndexedPicture picture;
-  picture.width = w;
-  picture.height = h;
-  picture.palette = {rgb};
-  picture.pixels.assign(std::size_t(w * h), 0);
-  const handset_test::Bytes png = handset_test::indexedPNG(picture);
-  return Image::createImage(png.data(), int(png.size()));
-}
+using handset_test::distinctPicture;
+using handset_test::plainPicture;
+using handset_test::sourceColour;
 
 using ScreenPixels = HeadlessScreen;
 
