@@ -162,5 +162,32 @@ TEST_P(FilteringTest, NearestKeepsHardEdgesAtScaleThree) {
 
 INSTANTIATE_TEST_SUITE_P(NearestAndLinear, FilteringTest, ::testing::Bool());
 
+using SpriteTintTest = HeadlessView;
+
+TEST_F(SpriteTintTest, TintsAndBlendsOverWhatIsBelow) {
+  engine::Texture* texture = engine::Texture::createWithBitmap(solidBitmap(4, 4, kWhite));
+  ASSERT_NE(texture, nullptr);
+  engine::Sprite* below = engine::Sprite::createWithTexture(texture);
+  below->setColor({0, 0, 1, 1});
+  below->setPosition(50, 50);
+  scene->addChild(below);
+  engine::Sprite* above = engine::Sprite::createWithTexture(texture);
+  above->setColor({1, 0, 0, 0.5f});
+  above->setPosition(51, 50);
+  scene->addChild(above);
+
+  const engine::Bitmap screen = frame();
+  auto near = [](std::uint32_t p, std::uint32_t want) {
+    for (int shift = 8; shift <= 24; shift += 8) {
+      if (std::abs(int((p >> shift) & 0xFF) - int((want >> shift) & 0xFF)) > 2) return false;
+    }
+    return true;
+  };
+  // Sprites are centred on their position: x 48 to 51 blue, 49 to 52 half red on top.
+  EXPECT_EQ(screen.pixel(48, row(50)), kBlue);
+  EXPECT_TRUE(near(screen.pixel(50, row(50)), 0x800080FF)) << std::hex << screen.pixel(50, row(50));
+  EXPECT_TRUE(near(screen.pixel(52, row(50)), 0x800000FF)) << std::hex << screen.pixel(52, row(50));
+}
+
 }  // namespace
 }  // namespace engine_test

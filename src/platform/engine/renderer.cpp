@@ -91,7 +91,12 @@ void Renderer::drawTexture(const Texture& texture, Rect src, float left, float t
   int flip = SDL_FLIP_NONE;
   if (a.x > b.x) flip |= SDL_FLIP_HORIZONTAL;
   if (a.y > b.y) flip |= SDL_FLIP_VERTICAL;
-  const SDL_Color c = toSDL(tint);
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(handle, &mode);
+  // A premultiplied picture fades by scaling its colour as well as its alpha.
+  const bool premultiplied = mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_NONE;
+  const SDL_Color c = toSDL(
+      premultiplied ? Color4F{tint.r * tint.a, tint.g * tint.a, tint.b * tint.a, tint.a} : tint);
   SDL_SetTextureColorMod(handle, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(handle, c.a);
   if (flip == SDL_FLIP_NONE) {
