@@ -53,14 +53,14 @@ Bytes zlibStored(const Bytes& raw) {
   return z;
 }
 
-struct PngSpec {
+struct PngLayout {
   int width, height, depth, colourType;
   std::vector<Bytes> rows;  // unfiltered sample bytes of each row
   Bytes palette, transparency;
 };
 
 // A whole file: IHDR, the optional PLTE and tRNS, one IDAT, IEND.
-Bytes buildPng(const PngSpec& s) {
+Bytes buildPng(const PngLayout& s) {
   Bytes out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   Bytes header;
   put32(header, std::uint32_t(s.width));
@@ -95,12 +95,12 @@ std::size_t crcOffset(const Bytes& png, const std::string& type) {
   return 0;
 }
 
-const PngSpec kPaletteWithTransparency{
+const PngLayout kPaletteWithTransparency{
     3, 2, 8, 3, {{0, 1, 2}, {2, 1, 0}}, {10, 20, 30, 40, 50, 60, 70, 80, 90}, {0, 128}};
 
 struct DecodeCase {
   const char* name;
-  PngSpec spec;
+  PngLayout layout;
   std::vector<std::uint32_t> expected;  // 0xRRGGBBAA, rows top first
 };
 
@@ -108,11 +108,11 @@ class DecodeTest : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodeTest, GivesRGBA) {
   const DecodeCase& c = GetParam();
-  const Bytes png = buildPng(c.spec);
+  const Bytes png = buildPng(c.layout);
   engine::Bitmap out;
   ASSERT_TRUE(engine::decodePNG(png.data(), png.size(), out));
-  ASSERT_EQ(out.width, c.spec.width);
-  ASSERT_EQ(out.height, c.spec.height);
+  ASSERT_EQ(out.width, c.layout.width);
+  ASSERT_EQ(out.height, c.layout.height);
   for (int y = 0; y < out.height; ++y) {
     for (int x = 0; x < out.width; ++x) {
       EXPECT_EQ(out.pixel(x, y), c.expected[std::size_t(y * out.width + x)])
