@@ -156,14 +156,14 @@ void GraphicsBrew::rollbackClip() {
 }
 
 void GraphicsBrew::_anchor(int& x, int& y, int w, int h, int anchorFlags) {
-  if (anchorFlags & anchor::HCenter) {
+  if (anchorFlags & AnchorHCenter) {
     x -= w >> 1;
-  } else if (anchorFlags & anchor::Right) {
+  } else if (anchorFlags & AnchorRight) {
     x -= w;
   }
-  if (anchorFlags & anchor::VCenter) {
+  if (anchorFlags & AnchorVCenter) {
     y -= h >> 1;
-  } else if (anchorFlags & anchor::Bottom) {
+  } else if (anchorFlags & AnchorBottom) {
     y -= h;
   }
 }
@@ -181,17 +181,17 @@ void GraphicsBrew::drawImage(const vantor::Image& image, int x, int y, int ancho
 
 void GraphicsBrew::drawFlippedImage(const vantor::Image& image, int x, int y, int w, int h, int sx,
                                     int sy, std::uint16_t flipCode, int anchorFlags) {
-  if (flipCode == flip::None) {
+  if (flipCode == FlipNone) {
     GraphicsBrew::drawImage(image, x, y, w, h, sx, sy, anchorFlags);
     return;
   }
   if (!image) return;
   // The mirrored forms take x and y as they are: no anchor, no translation.
-  if (flipCode == flip::Both) {
+  if (flipCode == FlipBoth) {
     image.impl()->draw(pool.get(), x, y, w, h, sx, sy, true, true);
-  } else if (flipCode == flip::Vertical) {
+  } else if (flipCode == FlipVertical) {
     image.impl()->draw(pool.get(), x, y, w, h, sx, sy, false, true);
-  } else if (flipCode == flip::Horizontal) {
+  } else if (flipCode == FlipHorizontal) {
     image.impl()->draw(pool.get(), x, y, w, h, sx, sy, true, false);
   }
 }
@@ -208,7 +208,7 @@ void GraphicsBrew::drawSpriteSet(const vantor::SpriteSet& set) {
     const vantor::Sprite::SpriteData* d = sprite.data();
     if (d == nullptr || d->visible == 0) continue;
     drawFlippedImage(d->image, d->x, d->y, d->width, d->height, d->srcX, d->srcY,
-                     static_cast<std::uint16_t>(d->flipMode), anchor::TopLeft);
+                     static_cast<std::uint16_t>(d->flipMode), AnchorTopLeft);
   }
 }
 

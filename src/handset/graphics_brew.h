@@ -12,25 +12,22 @@
 #include "handset/string.h"
 #include "platform/engine/render_texture.h"
 
-namespace anchor {
-constexpr int HCenter = 1;
-constexpr int VCenter = 2;
-constexpr int Left = 4;
-constexpr int Right = 8;
-constexpr int Top = 16;
-constexpr int Bottom = 32;
-constexpr int TopLeft = Top | Left;
-}  // namespace anchor
-
-namespace flip {
-constexpr int None = 0;
-constexpr int Both = 2;
-constexpr int Vertical = 4;
-constexpr int Horizontal = 6;
-}  // namespace flip
-
 class GraphicsBrew {
  public:
+  // Anchor flags: which point of the picture (x, y) names. Left and top shift nothing.
+  static constexpr int AnchorHCenter = 1;
+  static constexpr int AnchorVCenter = 2;
+  static constexpr int AnchorLeft = 4;
+  static constexpr int AnchorRight = 8;
+  static constexpr int AnchorTop = 16;
+  static constexpr int AnchorBottom = 32;
+  static constexpr int AnchorTopLeft = AnchorTop | AnchorLeft;
+  // Flip codes.
+  static constexpr std::uint16_t FlipNone = 0;
+  static constexpr std::uint16_t FlipBoth = 2;
+  static constexpr std::uint16_t FlipVertical = 4;
+  static constexpr std::uint16_t FlipHorizontal = 6;
+
   explicit GraphicsBrew(engine::RenderTexture* renderTarget);
   GraphicsBrew(const GraphicsBrew&) = delete;
   GraphicsBrew& operator=(const GraphicsBrew&) = delete;

@@ -5,11 +5,11 @@ constexpr int BandWidth = 272;
 }  // namespace
 
 void drawImageTopLeft(GraphicsBrew& g, const vantor::Image& image, int x, int y) {
-  if (image) g.drawImage(image, x, y, anchor::TopLeft);
+  if (image) g.drawImage(image, x, y, GraphicsBrew::AnchorTopLeft);
 }
 
 void drawImageBand(GraphicsBrew& g, const vantor::Image& image, int x, int y, int h, int sy) {
-  if (image) g.drawImage(image, x, y, BandWidth, h, 0, sy, anchor::TopLeft);
+  if (image) g.drawImage(image, x, y, BandWidth, h, 0, sy, GraphicsBrew::AnchorTopLeft);
 }
 
 void setClipToWidth(GraphicsBrew& g, int w) { g.setClip(0, 0, w, 240); }

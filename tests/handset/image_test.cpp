@@ -48,7 +48,7 @@ class DataPictures : public handset_test::HeadlessScreen {
   // The picture's pixels on row 0 of the screen.
   std::vector<std::uint32_t> drawnRow(const Image& image, int n) {
     GraphicsBrew g(nullptr);
-    g.drawImage(image, 0, 0, anchor::TopLeft);
+    g.drawImage(image, 0, 0, GraphicsBrew::AnchorTopLeft);
     const engine::Bitmap screen = drawFrame();
     endFrame();
     std::vector<std::uint32_t> row;
@@ -95,7 +95,7 @@ TEST_F(DataPictures, TheLastOfTwoHundredFiftySixEntriesCanBeRecoloured) {
   palette.setEntry(255, 0xFF00FF);
   image.setPalette(palette);
   GraphicsBrew g(nullptr);
-  g.drawImage(image, 0, 0, anchor::TopLeft);
+  g.drawImage(image, 0, 0, GraphicsBrew::AnchorTopLeft);
   const engine::Bitmap screen = drawFrame();
   EXPECT_EQ(screen.pixel(15, 15), opaque(0xFF00FF));
   EXPECT_EQ(screen.pixel(14, 15), opaque(full.palette[254]));
@@ -113,8 +113,8 @@ TEST_F(DataPictures, MissingFilesLeaveEmptyImagesAndPalettes) {
   EXPECT_EQ(png.width, 0);  // released even though the file was missing
   EXPECT_EQ(png.texture, nullptr);
   GraphicsBrew g(nullptr);
-  g.drawImage(missing, 0, 0, anchor::TopLeft);
-  g.drawImage(Image(), 0, 0, anchor::TopLeft);
+  g.drawImage(missing, 0, 0, GraphicsBrew::AnchorTopLeft);
+  g.drawImage(Image(), 0, 0, GraphicsBrew::AnchorTopLeft);
   EXPECT_TRUE(manager().pool.empty());
 }
 

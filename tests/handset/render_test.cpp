@@ -79,14 +79,16 @@ TEST_F(ScreenPixels, ImageRegionWithEachFlipAndAnchor) {
   constexpr int W = 4, H = 3, SX = 2, SY = 1, X = 100, Y = 50, TX = 7, TY = 3;
   // The anchor and translation apply only without a flip.
   const FlipCase cases[] = {
-      {0, anchor::TopLeft, TX, TY, false, false},
-      {0, anchor::HCenter | anchor::VCenter, TX - W / 2, TY - H / 2, false, false},
-      {0, anchor::Right | anchor::Bottom, TX - W, TY - H, false, false},
-      {0, anchor::Right | anchor::VCenter, TX - W, TY - H / 2, false, false},
-      {2, anchor::TopLeft, 0, 0, true, true},
-      {4, anchor::TopLeft, 0, 0, false, true},
-      {6, anchor::TopLeft, 0, 0, true, false},
-      {6, anchor::HCenter | anchor::Bottom, 0, 0, true, false},
+      {0, GraphicsBrew::AnchorTopLeft, TX, TY, false, false},
+      {0, GraphicsBrew::AnchorHCenter | GraphicsBrew::AnchorVCenter, TX - W / 2, TY - H / 2, false,
+       false},
+      {0, GraphicsBrew::AnchorRight | GraphicsBrew::AnchorBottom, TX - W, TY - H, false, false},
+      {0, GraphicsBrew::AnchorRight | GraphicsBrew::AnchorVCenter, TX - W, TY - H / 2, false,
+       false},
+      {2, GraphicsBrew::AnchorTopLeft, 0, 0, true, true},
+      {4, GraphicsBrew::AnchorTopLeft, 0, 0, false, true},
+      {6, GraphicsBrew::AnchorTopLeft, 0, 0, true, false},
+      {6, GraphicsBrew::AnchorHCenter | GraphicsBrew::AnchorBottom, 0, 0, true, false},
   };
   for (const FlipCase& c : cases) {
     GraphicsBrew g(nullptr);
@@ -113,17 +115,17 @@ TEST_F(ScreenPixels, ImageRegionWithEachFlipAndAnchor) {
 TEST_F(ScreenPixels, AnUnknownFlipDrawsNothing) {
   const Image picture = distinctPicture();
   GraphicsBrew g(nullptr);
-  g.drawFlippedImage(picture, 0, 0, 1, anchor::TopLeft);
-  g.drawFlippedImage(picture, 0, 0, 3, anchor::TopLeft);
+  g.drawFlippedImage(picture, 0, 0, 1, GraphicsBrew::AnchorTopLeft);
+  g.drawFlippedImage(picture, 0, 0, 3, GraphicsBrew::AnchorTopLeft);
   EXPECT_TRUE(manager().pool.empty());
-  g.drawFlippedImage(picture, 0, 0, 0, anchor::TopLeft);
+  g.drawFlippedImage(picture, 0, 0, 0, GraphicsBrew::AnchorTopLeft);
   EXPECT_EQ(manager().pool.size(), 1u);
 }
 
 TEST_F(ScreenPixels, WholeImageAndSpriteSet) {
   const Image picture = distinctPicture();
   GraphicsBrew g(nullptr);
-  g.drawImage(picture, 20, 30, anchor::HCenter | anchor::Bottom);
+  g.drawImage(picture, 20, 30, GraphicsBrew::AnchorHCenter | GraphicsBrew::AnchorBottom);
   vantor::Sprite sprites[2] = {vantor::Sprite(picture, 1, 2, 2, 2), vantor::Sprite(picture)};
   sprites[0].setPosition(200, 200);
   sprites[0].setFlipMode(6);
@@ -141,10 +143,10 @@ TEST_F(ScreenPixels, WholeImageAndSpriteSet) {
 TEST_F(ScreenPixels, PoolOrderIsDrawOrder) {
   const Image red = plainPicture(10, 10, 0xFF0000);
   GraphicsBrew g(nullptr);
-  g.drawImage(red, 0, 0, anchor::TopLeft);
+  g.drawImage(red, 0, 0, GraphicsBrew::AnchorTopLeft);
   g.setColor(0x0000FF);
   g.fillRect(5, 0, 10, 10);
-  g.drawImage(red, 12, 0, anchor::TopLeft);
+  g.drawImage(red, 12, 0, GraphicsBrew::AnchorTopLeft);
   const engine::Bitmap screen = drawFrame();
   EXPECT_EQ(screen.pixel(2, 2), opaque(0xFF0000));
   EXPECT_EQ(screen.pixel(7, 2), opaque(0x0000FF));   // the rectangle covers the image
@@ -190,13 +192,13 @@ TEST_F(ScreenPixels, OffScreenContextDoublesWhatTheScreenContextDraws) {
   ASSERT_NE(ex, nullptr);
   EXPECT_EQ(ex->shift, 1);
   EXPECT_EQ(layer.getGraphics(), ex);  // made once
-  ex->drawImage(picture, 8, 8, 16, 16, 0, 0, anchor::TopLeft);
+  ex->drawImage(picture, 8, 8, 16, 16, 0, 0, GraphicsBrew::AnchorTopLeft);
   ex->updateRender();
   engine::Bitmap offScreen;
   ASSERT_TRUE(kelp_lib::readRenderTexture(*layer.impl()->getIBitmap(), offScreen));
 
   GraphicsBrew g(nullptr);
-  g.drawImage(picture, 16, 16, 32, 32, 0, 0, anchor::TopLeft);
+  g.drawImage(picture, 16, 16, 32, 32, 0, 0, GraphicsBrew::AnchorTopLeft);
   const engine::Bitmap screen = drawFrame();
   EXPECT_EQ(handset_test::firstDifference(offScreen, screen), "");
   EXPECT_EQ(screen.pixel(16, 16), opaque(pattern.palette[0]));
@@ -230,7 +232,7 @@ TEST_F(ScreenPixels, OffScreenImageComesOutTheRightWayUp) {
   ex->renderclear();
 
   GraphicsBrew g(nullptr);
-  g.drawImage(layer, 0, 0, anchor::TopLeft);
+  g.drawImage(layer, 0, 0, GraphicsBrew::AnchorTopLeft);
   engine::Bitmap screen = drawFrame();
   EXPECT_EQ(screen.pixel(0, 0), opaque(0xFF0000));
   EXPECT_EQ(screen.pixel(239, 9), opaque(0xFF0000));
@@ -240,13 +242,13 @@ TEST_F(ScreenPixels, OffScreenImageComesOutTheRightWayUp) {
 
   // A frame that draws nothing into the layer keeps what it holds.
   EXPECT_FALSE(ex->pool->update());
-  g.drawImage(layer, 0, 0, anchor::TopLeft);
+  g.drawImage(layer, 0, 0, GraphicsBrew::AnchorTopLeft);
   EXPECT_EQ(drawFrame().pixel(0, 0), opaque(0xFF0000));
   endFrame();
 
   // Until it is cleaned.
   ex->cleanRender();
-  g.drawImage(layer, 0, 0, anchor::TopLeft);
+  g.drawImage(layer, 0, 0, GraphicsBrew::AnchorTopLeft);
   screen = drawFrame();
   EXPECT_EQ(screen.pixel(0, 0), Transparent);
   EXPECT_EQ(screen.pixel(0, 230), Transparent);

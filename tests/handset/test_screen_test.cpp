@@ -32,14 +32,15 @@ void drawBox(GraphicsBrew& g, const vantor::Image& picture) {
   g.drawRect(16, 16, 104, 40);
   g.setColor(0x000000);
   g.fillRect(17, 17, 103, 39);
-  const std::uint16_t flips[] = {flip::None, flip::Both, flip::Vertical, flip::Horizontal};
+  const std::uint16_t flips[] = {GraphicsBrew::FlipNone, GraphicsBrew::FlipBoth,
+                                 GraphicsBrew::FlipVertical, GraphicsBrew::FlipHorizontal};
   for (int i = 0; i < 4; ++i) {
-    g.drawFlippedImage(picture, 24 + 24 * i, 24, 8, 6, 0, 0, flips[i], anchor::TopLeft);
+    g.drawFlippedImage(picture, 24 + 24 * i, 24, 8, 6, 0, 0, flips[i], GraphicsBrew::AnchorTopLeft);
   }
   // The same picture anchored by its centre and its bottom-right corner, and a region.
-  g.drawImage(picture, 40, 48, anchor::HCenter | anchor::VCenter);
-  g.drawImage(picture, 72, 54, anchor::Right | anchor::Bottom);
-  g.drawImage(picture, 96, 44, 3, 3, 4, 2, anchor::TopLeft);
+  g.drawImage(picture, 40, 48, GraphicsBrew::AnchorHCenter | GraphicsBrew::AnchorVCenter);
+  g.drawImage(picture, 72, 54, GraphicsBrew::AnchorRight | GraphicsBrew::AnchorBottom);
+  g.drawImage(picture, 96, 44, 3, 3, 4, 2, GraphicsBrew::AnchorTopLeft);
 }
 
 // A 272 x 240 layer drawn at doubled scale: checks and a picture, then shown as a band.
@@ -50,8 +51,9 @@ void drawLayer(GraphicsEx& layer, const vantor::Image& picture) {
   for (int y = 0; y < 4; ++y) {
     for (int x = (y & 1); x < 17; x += 2) layer.fillRect(x * 16, y * 16, 16, 16);
   }
-  layer.drawImage(picture, 12, 4, anchor::TopLeft);
-  layer.drawFlippedImage(picture, 60, 10, flip::Horizontal, anchor::TopLeft);
+  layer.drawImage(picture, 12, 4, GraphicsBrew::AnchorTopLeft);
+  layer.drawFlippedImage(picture, 60, 10, GraphicsBrew::FlipHorizontal,
+                         GraphicsBrew::AnchorTopLeft);
 }
 
 using TestScreen = handset_test::HeadlessScreen;
@@ -73,7 +75,7 @@ TEST_F(TestScreen, MatchesTheExpectedPicture) {
 
   vantor::Sprite sprites[2] = {vantor::Sprite(picture, 2, 1, 4, 4), vantor::Sprite(picture)};
   sprites[0].setPosition(160, 20);
-  sprites[0].setFlipMode(flip::Vertical);
+  sprites[0].setFlipMode(GraphicsBrew::FlipVertical);
   sprites[1].setPosition(180, 20);
   g.drawSpriteSet(vantor::SpriteSet(sprites, 2));
 
