@@ -79,14 +79,41 @@ bool Director::hasView() const { return view_ != nullptr; }
 
 namespace {
 
-bool startVideo(bool headless, std::string& error) {
-  if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+bool isSet(const char* variable) {
+  const char* value = SDL_getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+bool startHeadlessVideo(std::string& error) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
   const int failed = SDL_InitSubSystem(SDL_INIT_VIDEO);
-  if (headless) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (failed == 0) return true;
-  error = headless ? std::string("cannot start SDL's video: ") + SDL_GetError()
-                   : std::string("no display available (") + SDL_GetError() +
-                         "); run with --headless to play without a window";
+  error = std::string("cannot start SDL's video: ") + SDL_GetError();
+  return false;
+}
+
+// A window needs a real display. SDL would otherwise settle for its invisible drivers
+// when there is none, and a game nobody can see would run on.
+bool startWindowedVideo(std::string& error) {
+  const bool driverChosen = isSet("SDL_VIDEODRIVER");
+  const bool desktop = isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+  // With no desktop, only the console can show a window; asking the desktop drivers
+  // anyway fills the terminal with their complaints.
+  if (!driverChosen && !desktop) SDL_SetHint(SDL_HINT_VIDEODRIVER, "kmsdrm");
+  const int failed = SDL_InitSubSystem(SDL_INIT_VIDEO);
+  if (!driverChosen && !desktop) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  std::string why = failed != 0 ? SDL_GetError() : "";
+  if (failed == 0 && !driverChosen) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr &&
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      why = "only SDL's invisible video driver is available";
+    }
+  }
+  if (why.empty()) return true;
+  error = "no display available (" + why + "); run with --headless to play without a window";
   return false;
 }
 
@@ -125,7 +152,7 @@ void defaultWindowSize(Size design, int& w, int& h) {
 
 bool Director::createView(const ViewConfig& config, std::string& error) {
   if (view_ != nullptr) return true;
-  if (!startVideo(config.headless, error)) return false;
+  if (!(config.headless ? startHeadlessVideo(error) : startWindowedVideo(error))) return false;
   auto view = std::make_unique<View>();
   view->headless = config.headless;
   view->scale = std::max(0, config.scale);
