@@ -70,6 +70,7 @@ struct TileSet {
   int picture = -1;
   std::map<char, uint8_t> legend;
   std::array<uint8_t, kAttrBlockSize> attrs{};
+  std::vector<int> maps;  // the maps that "tileset auto" gives this set
 };
 
 struct GridObject {
@@ -91,6 +92,7 @@ struct PendingMap {
   std::vector<int> numbers;
   Line line;
   const TileSet* tileset = nullptr;
+  bool autoTiles = false;  // each map number takes the set that lists it
   MapRecord record;
   std::array<std::string, kExitCount> exits{};
   bool bossRoom = false;
@@ -126,6 +128,7 @@ class Compiler {
   void readTileSet(const SourceFile& f) {
     TileSet set;
     Line first{&f, 0, {}};
+    std::vector<std::pair<Line, TileSet>> variants;
     for (const Line& line : splitLines(f)) {
       if (isComment(line)) continue;
       const std::vector<std::string>& w = line.words;
@@ -136,6 +139,16 @@ class Compiler {
         number(line, "attribute block", w[1], 0, 255, set.block);
       } else if (w[0] == "picture" && w.size() == 2) {
         number(line, "tile picture", w[1], 0, 255, set.picture);
+      } else if (w[0] == "maps" && w.size() >= 2) {
+        readMapNumbers(line, set.maps);
+      } else if (w[0] == "variant" && w.size() >= 4) {
+        TileSet v;
+        v.name = w[1];
+        if (number(line, "attribute block", w[2], 0, 255, v.block) &&
+            number(line, "tile picture", w[3], 0, 255, v.picture)) {
+          readMapNumbers(line, v.maps, 4);
+          variants.push_back({line, v});
+        }
       } else if (w[0] == "tile" && w.size() >= 4 && w[1].size() == 1) {
         int tile = 0;
         if (!number(line, "tile number", w[2], 0, 255, tile)) continue;
@@ -163,11 +176,20 @@ class Compiler {
       errors_.push_back(f.name + ": a tile set needs 'tileset NAME', 'block N' and 'picture N'");
       return;
     }
+    add(first, set);
+    for (auto& [line, v] : variants) {
+      v.legend = set.legend;
+      v.attrs = set.attrs;
+      add(line, v);
+    }
+  }
+
+  void add(const Line& line, const TileSet& set) {
     for (const TileSet& other : tilesets_) {
-      if (other.name == set.name) error(first, "tile set '" + set.name + "' defined twice");
+      if (other.name == set.name) error(line, "tile set '" + set.name + "' defined twice");
       if (other.block == set.block)
-        error(first, "attribute block " + std::to_string(set.block) + " is also tile set '" +
-                         other.name + "'");
+        error(line, "attribute block " + std::to_string(set.block) + " is also tile set '" +
+                        other.name + "'");
     }
     tilesets_.push_back(set);
   }
@@ -190,7 +212,7 @@ class Compiler {
       if (isComment(line)) continue;
       const std::vector<std::string>& w = line.words;
       if (w[0] == "map") {
-        pending_.push_back(PendingMap{{}, line, nullptr, {}, {}, false, {}});
+        pending_.push_back(PendingMap{{}, line, nullptr, false, {}, {}, false, {}});
         current = &pending_.back();
         objects.clear();
         readMapNumbers(line, current->numbers);
@@ -202,7 +224,10 @@ class Compiler {
       }
       MapRecord& r = current->record;
       std::vector<std::string> bare;
-      if (w[0] == "tileset" && w.size() == 2) {
+      if (w[0] == "tileset" && w.size() == 2 && w[1] == "auto" && !tilesets_.empty()) {
+        current->tileset = &tilesets_.front();
+        current->autoTiles = true;
+      } else if (w[0] == "tileset" && w.size() == 2) {
         for (const TileSet& t : tilesets_)
           if (t.name == w[1]) current->tileset = &t;
         if (!current->tileset) error(line, "no tile set named '" + w[1] + "'");
@@ -295,9 +320,9 @@ class Compiler {
     }
   }
 
-  void readMapNumbers(const Line& line, std::vector<int>& numbers) {
+  void readMapNumbers(const Line& line, std::vector<int>& numbers, size_t from = 1) {
     if (line.words.size() < 2) error(line, "map needs its numbers, e.g. 'map 3' or 'map 1-15'");
-    for (size_t i = 1; i < line.words.size() && line.words[i][0] != '#'; ++i) {
+    for (size_t i = from; i < line.words.size() && line.words[i][0] != '#'; ++i) {
       const std::string& w = line.words[i];
       size_t dash = w.find('-', 1);
       int lo = 0, hi = 0;
@@ -380,8 +405,18 @@ class Compiler {
     std::vector<PendingPlacement> placed;
     for (const auto& [m, p] : byNumber) {
       MapRecord r = p->record;
-      r.tilePicture = uint8_t(p->tileset->picture);
-      r.attrBlock = uint8_t(p->tileset->block);
+      const TileSet* set = p->autoTiles ? tileSetFor(m) : p->tileset;
+      if (!set) {
+        error(p->line, "no tile set lists map " + std::to_string(m) + " for 'tileset auto'");
+        continue;
+      }
+      if (set->legend != p->tileset->legend) {
+        error(p->line, "tile set '" + set->name + "' for map " + std::to_string(m) +
+                           " has another legend than the grid was read with");
+        continue;
+      }
+      r.tilePicture = uint8_t(set->picture);
+      r.attrBlock = uint8_t(set->block);
       if (p->bossRoom && !r.cells.empty()) r.cells[0] = 0xF0;
       for (size_t e = 0; e < size_t(kExitCount); ++e) {
         int target = 0;
@@ -406,6 +441,12 @@ class Compiler {
                 build.attributes.begin() + long(size_t(t.block) * kAttrBlockSize));
     }
     return errors_.empty();
+  }
+
+  const TileSet* tileSetFor(int m) const {
+    for (const TileSet& t : tilesets_)
+      if (std::find(t.maps.begin(), t.maps.end(), m) != t.maps.end()) return &t;
+    return nullptr;
   }
 
   bool exitTarget(const PendingMap& p, int m, const std::string& text, int& target) {
@@ -488,7 +529,7 @@ class Compiler {
 
  private:
   std::vector<std::string>& errors_;
-  std::vector<TileSet> tilesets_;
+  std::deque<TileSet> tilesets_;    // maps point into it
   std::deque<PendingMap> pending_;  // stable addresses while reading
 };
 

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "formats/validate.h"
 #include "pack/pack_step.h"
 
 namespace pack {
@@ -72,6 +73,13 @@ int main(int argc, char** argv) {
     return a.order != b.order ? a.order < b.order : std::strcmp(a.name, b.name) < 0;
   });
   for (const pack::Step& step : ordered) step.run(context);
+  // A pack the game cannot read must fail the build, so the whole folder is checked once
+  // every step has written its files.
+  if (context.errors.empty()) {
+    std::vector<std::string> problems;
+    formats::validatePack(context.out.string(), problems);
+    for (const std::string& p : problems) context.error("check: " + p);
+  }
   for (const std::string& e : context.errors) std::fprintf(stderr, "vantor-pack: %s\n", e.c_str());
   return context.errors.empty() ? 0 : 1;
 }
