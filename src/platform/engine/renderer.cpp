@@ -30,10 +30,12 @@ bool isAxisAlignedBox(const std::vector<Vec2>& p) {
   return p[0].x != p[2].x && p[0].y != p[2].y;
 }
 
-// False while the current target is a render texture without storage, so nothing meant for
-// it spills into the window.
-bool drawing(const Texture* target) {
-  return target == nullptr || internal::liveHandle(*target) != nullptr;
+// False while the current target cannot be drawn into (it is missing, its storage is gone,
+// or it is a plain picture), so nothing meant for it spills into another target.
+bool canDraw(const std::vector<Texture*>& targets) {
+  if (targets.empty()) return true;
+  const Texture* target = targets.back();
+  return target != nullptr && target->isTarget() && internal::liveHandle(*target) != nullptr;
 }
 
 }  // namespace
@@ -59,14 +61,12 @@ void Renderer::applyTarget() {
     SDL_SetRenderTarget(sdl_, nullptr);
     return;
   }
-  // A target that lost its storage swallows what is drawn into it (see drawing()).
-  if (SDL_Texture* handle = internal::liveHandle(*targets_.back())) {
-    SDL_SetRenderTarget(sdl_, handle);
-  }
+  // A target that cannot take drawing swallows what is drawn into it (see canDraw()).
+  if (canDraw(targets_)) SDL_SetRenderTarget(sdl_, internal::liveHandle(*targets_.back()));
 }
 
 void Renderer::clear(Color4F colour) {
-  if (!drawing(currentTarget())) return;
+  if (!canDraw(targets_)) return;
   const SDL_Color c = toSDL(colour);
   SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
   SDL_RenderClear(sdl_);
@@ -80,7 +80,7 @@ Vec2 Renderer::toPixels(Vec2 p) const {
 void Renderer::drawTexture(const Texture& texture, Rect src, float left, float top, float right,
                            float bottom, Color4F tint) {
   SDL_Texture* handle = internal::liveHandle(texture);
-  if (handle == nullptr || !drawing(currentTarget())) return;
+  if (handle == nullptr || !canDraw(targets_)) return;
   const Vec2 a = toPixels({left, top});
   const Vec2 b = toPixels({right, bottom});
   if (a.x == b.x || a.y == b.y || src.size.width <= 0 || src.size.height <= 0) return;
@@ -107,7 +107,7 @@ void Renderer::drawTexture(const Texture& texture, Rect src, float left, float t
 }
 
 void Renderer::fillPolygon(const std::vector<Vec2>& points, Color4F colour) {
-  if (points.size() < 3 || !drawing(currentTarget())) return;
+  if (points.size() < 3 || !canDraw(targets_)) return;
   const SDL_Color c = toSDL(colour);
   if (isAxisAlignedBox(points)) {
     // The common case (every filled rectangle of the game) takes the exact, cheap path.
