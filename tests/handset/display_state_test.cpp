@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "handset/graphics_brew.h"
+#include "handset/graphics_ex.h"
 #include "handset/headless_screen.h"
 #include "handset/idisplay_wrapper.h"
 #include "platform/engine/label.h"
@@ -84,6 +86,42 @@ TEST_F(DisplayCalls, AnOffScreenPoolLeftEmptyDrawsNothing) {
   ASSERT_TRUE(target->texture()->readPixels(pixels));
   EXPECT_EQ(pixels.pixel(0, 0), opaque(0xFFFFFF));  // kept after the empty update
   target->release();
+}
+
+using TextPlacement = handset_test::HeadlessScreen;
+
+TEST_F(TextPlacement, DrawStringPlacesTextFromTheContext) {
+  struct Case {
+    const char* what;
+    int shift;  // -1: the screen context
+    int x, y, align, tx, ty;
+    engine::Vec2 at, anchor;
+    float size;
+  };
+  const Case cases[] = {
+      {"left aligned", -1, 30, 20, 1, 0, 0, {18, 684}, {0, 1}, 36},
+      {"translated", -1, 30, 20, 1, 10, 4, {48, 672}, {0, 1}, 36},
+      {"centred whatever x", -1, 200, 20, 0, 10, 4, {360, 672}, {0.5f, 1}, 36},
+      {"off-screen context doubles x and y, size 12", 1, 30, 20, 1, 0, 0, {108, 624}, {0, 1}, 36},
+  };
+  for (const Case& c : cases) {
+    if (c.shift < 0) {
+      GraphicsBrew g(nullptr);
+      g.translateX = c.tx;
+      g.translateY = c.ty;
+      g.drawString("A", c.x, c.y, c.align, 12);
+    } else {
+      GraphicsEx g(nullptr);
+      g.shift = c.shift;
+      g.drawString("A", c.x, c.y, c.align);
+    }
+    ASSERT_EQ(manager().pool.size(), 1u) << c.what;  // text always goes to the frame's pool
+    auto* label = static_cast<engine::Label*>(manager().pool[0].object);
+    EXPECT_EQ(label->position(), c.at) << c.what;
+    EXPECT_EQ(label->anchorPoint(), c.anchor) << c.what;
+    EXPECT_EQ(label->fontSize(), c.size) << c.what;
+    endFrame();
+  }
 }
 
 }  // namespace
