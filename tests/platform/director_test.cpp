@@ -132,5 +132,49 @@ TEST(Director, TexturesOutlivingTheirViewDrawNothingAndFreeSafely) {
   director.destroyView();
 }
 
+class CountingNode : public engine::Node {
+ public:
+  void update(float dt) override {
+    ++updates;
+    lastDt = dt;
+  }
+  int updates = 0;
+  float lastDt = 0;
+};
+
+using DirectorFrameTest = HeadlessView;
+
+TEST_F(DirectorFrameTest, UpdatesOnlyWhileAnimatingAndDrainsThePoolEachFrame) {
+  engine::Director& director = engine::Director::instance();
+  director.setAnimationInterval(1.0 / 17);
+  auto* node = new CountingNode();
+  node->scheduleUpdate();
+  scene->addChild(node);
+  node->release();
+
+  director.drawFrame();
+  EXPECT_EQ(node->updates, 1);
+  EXPECT_FLOAT_EQ(node->lastDt, 1.0f / 17);
+
+  // A stopped loop still shows the scene but gives the game no frame.
+  director.stopAnimation();
+  director.drawFrame();
+  director.drawFrame();
+  EXPECT_EQ(node->updates, 1);
+  director.startAnimation();
+  director.drawFrame();
+  EXPECT_EQ(node->updates, 2);
+  EXPECT_EQ(director.framesDrawn(), 4u);
+
+  engine::Node* passing = engine::Node::create();
+  passing->retain();
+  EXPECT_TRUE(engine::AutoreleasePool::instance().contains(passing));
+  director.drawFrame();
+  EXPECT_FALSE(engine::AutoreleasePool::instance().contains(passing));
+  EXPECT_EQ(passing->referenceCount(), 1);
+  passing->release();
+  node->unscheduleUpdate();
+}
+
 }  // namespace
 }  // namespace engine_test
