@@ -1,6 +1,7 @@
 #include "input/desktop_input.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/engine/controllers.h"
 #include "platform/engine/director.h"
@@ -21,6 +22,15 @@ bool parsePadVisibility(const std::string& text, PadVisibility& out) {
 }
 
 void setPadVisibilityMode(PadVisibility mode) { DesktopInput::instance().setVisibility(mode); }
+
+void startDesktopInput(bool windowed) {
+  if (!windowed) return;
+  DesktopInput::instance().setBindings(loadKeyBindings(keyBindingsPath()));
+  std::string error;
+  if (!engine::Controllers::instance().enable(error)) {
+    std::fprintf(stderr, "vantor: no game controllers: %s\n", error.c_str());
+  }
+}
 
 DesktopInput& DesktopInput::instance() {
   static DesktopInput desktop;

@@ -17,6 +17,11 @@ enum class PadVisibility { Show, Hide, Auto };
 bool parsePadVisibility(const std::string& text, PadVisibility& out);
 void setPadVisibilityMode(PadVisibility mode);
 
+// Start-up of the desktop sources. A windowed run reads the player's key settings and opens
+// the controllers; a headless run keeps the default keys and no controllers, so a script or
+// a recording acts the same on every machine.
+void startDesktopInput(bool windowed);
+
 class DesktopInput {
  public:
   static DesktopInput& instance();

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "input/key_bindings.h"
 #include "pad_fixture.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -180,6 +184,53 @@ TEST(BindingsFileTest, ControllerLinesAndProblemsNameTheLine) {
   EXPECT_EQ(b.buttons[std::size_t(input::PadRole::Jump)], std::vector{engine::ControllerInput::A});
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_EQ(problems[0].rfind("keys.cfg:2: ", 0), 0u) << problems[0];
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BindingsFileTest, MalformedLinesAreReportedOnceAndKeepTheirDefault) {
+  testing_support::TempDir dir;
+  const std::string path = dir.write("keys.cfg", "shot = Q\njump = ???\nweapon = \n");
+  testing::internal::CaptureStderr();
+  const input::KeyBindings b = input::loadKeyBindings(path);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(b.keys[std::size_t(input::PadRole::Shot)], std::vector<int>{letter('Q')});
+  EXPECT_EQ(b.keys[std::size_t(input::PadRole::Jump)], (std::vector{letter('Z'), letter('K')}));
+  EXPECT_EQ(b.keys[std::size_t(input::PadRole::Weapon)],
+            input::KeyBindings::defaults().keys[std::size_t(input::PadRole::Weapon)]);
+  EXPECT_NE(err.find("keys.cfg:2:"), std::string::npos) << err;
+  EXPECT_NE(err.find("keys.cfg:3:"), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+}
+
+TEST(BindingsFileTest, MissingFileGivesTheDefaultsQuietly) {
+  testing::internal::CaptureStderr();
+  const input::KeyBindings b = input::loadKeyBindings("/nonexistent/vantor/keys.cfg");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(b.keys, input::KeyBindings::defaults().keys);
+}
+
+TEST(BindingsFileTest, SettingsLiveUnderTheConfigHome) {
+  const char* oldXdg = std::getenv("XDG_CONFIG_HOME");
+  const char* oldHome = std::getenv("HOME");
+  const std::string savedXdg = oldXdg != nullptr ? oldXdg : "";
+  const std::string savedHome = oldHome != nullptr ? oldHome : "";
+  setenv("XDG_CONFIG_HOME", "/tmp/cfg", 1);
+  setenv("HOME", "/home/player", 1);
+  EXPECT_EQ(input::keyBindingsPath(), "/tmp/cfg/vantor/keys.cfg");
+  setenv("XDG_CONFIG_HOME", "", 1);
+  EXPECT_EQ(input::keyBindingsPath(), "/home/player/.config/vantor/keys.cfg");
+  auto restore = [](const char* name, const char* old, const std::string& saved) {
+    if (old != nullptr) {
+      setenv(name, saved.c_str(), 1);
+    } else {
+      unsetenv(name);
+    }
+  };
+  restore("XDG_CONFIG_HOME", oldXdg, savedXdg);
+  restore("HOME", oldHome, savedHome);
 }
 
 }  // namespace
