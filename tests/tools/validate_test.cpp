@@ -1,0 +1,202 @@
+// The whole-pack validator: a minimal complete pack passes, and each kind of fault is
+// reported with its file and reason.
+#include "formats/validate.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "formats/damage.h"
+#include "formats/game_numbers.h"
+#include "formats/map_source.h"
+#include "formats/motion_source.h"
+#include "formats/picture.h"
+#include "formats/png_write.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using formats::Bytes;
+using testing_support::TempDir;
+
+std::string text(const Bytes& b) { return std::string(b.begin(), b.end()); }
+
+Bytes indexedPNG(int entries) {
+  std::vector<formats::Rgba> palette(size_t(entries), formats::Rgba{10, 20, 30, 255});
+  Bytes png;
+  std::string error;
+  EXPECT_TRUE(formats::writeIndexedPNG(png, 2, 2, {0, 1, 1, 0}, palette, error)) << error;
+  return png;
+}
+
+std::string motionSource(const std::string& extra) {
+  std::string s;
+  for (int m : formats::requiredMotions())
+    s += "motion " + std::to_string(m) + "\n  move img=3 frames=1\n";
+  return s + "motion 300\n  flags class=10\n  move img=3 frames=1\n" + extra;
+}
+
+std::string mapSource(const std::string& numbers, const std::string& extra) {
+  std::string s = "map " + numbers + "\ntileset t\n" + extra + "grid\n";
+  for (int r = 0; r < 20; ++r) s += std::string(18, r >= 16 ? '#' : '.') + "\n";
+  return s + "end\n";
+}
+
+class PackFixture {
+ public:
+  TempDir dir;
+
+  PackFixture() {
+    for (int n = 0; n <= formats::kHighestPicture; ++n)
+      put("png/" + std::to_string(n) + ".png", indexedPNG(18));
+    for (const char* f : {"orvela_logo.png", "title.png", "pad/tex/vantor_1_bg.png"})
+      put(f, indexedPNG(2));
+    put("pad/vantor_ui.ssbp", {1, 2, 3});
+    put("sound/se.ckb", {1});
+    for (int n = 0; n <= formats::kHighestMusic; ++n)
+      put("sound/" + std::to_string(n) + ".cks", {1});
+    std::string lines;
+    for (int i = 0; i < formats::kTextLinesNeeded; ++i) lines += "L\r\n";
+    dir.write("txt/t.txt", lines);
+    put("bin/damage.bin", formats::writeDamageTable(std::vector<formats::DamageRow>(90)));
+    motions("");
+    maps(mapSource("0-" + std::to_string(formats::kHighestMap), ""), "");
+  }
+
+  void put(const std::string& name, const Bytes& bytes) { dir.write(name, text(bytes)); }
+
+  void motions(const std::string& extra) {
+    formats::MotionPack pack;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(formats::assembleMotions({{"m.vms", motionSource(extra)}}, pack, errors))
+        << errors[0];
+    put("bin/allscript.d", formats::writeMotionPack(pack));
+  }
+
+  // `tweak` changes the compiled maps, for faults the compiler itself refuses to write.
+  void maps(const std::string& source, const std::string& placements, int count = 200,
+            const std::function<void(formats::MapBuild&)>& tweak = nullptr) {
+    formats::MapBuild b;
+    std::vector<std::string> errors;
+    formats::MapBuildOptions options;
+    options.placementCount = count;
+    ASSERT_TRUE(formats::compileMaps({{"t.tiles",
+                                       "tileset t\nblock 0\npicture 6\n"
+                                       "tile . 0 empty\ntile # 1 solid\n"}},
+                                     {{"t.map", source + placements}}, options, b, errors))
+        << errors[0];
+    if (tweak) tweak(b);
+    put("map/map.pac", formats::writeMapPack(b.maps));
+    put("bin/all.mhd", b.attributes);
+    put("bin/haichi.d", formats::writePlacements(b.placements));
+  }
+
+  std::vector<std::string> problems() {
+    std::vector<std::string> p;
+    formats::validatePack(dir.path(), p);
+    return p;
+  }
+};
+
+TEST(ValidatePack, AMinimalCompletePackPasses) {
+  PackFixture pack;
+  std::vector<std::string> problems = pack.problems();
+  EXPECT_TRUE(problems.empty()) << problems[0];
+}
+
+struct Fault {
+  const char* name;
+  std::function<void(PackFixture&)> apply;
+  const char* expected;  // a line starting with the file and holding this reason
+};
+
+TEST(ValidatePack, ReportsOneLinePerFaultWithFileAndReason) {
+  const std::string allMaps = "0-" + std::to_string(formats::kHighestMap);
+  const Fault faults[] = {
+      {"missing picture", [](PackFixture& p) { std::filesystem::remove(p.dir.file("png/17.png")); },
+       "png/17.png: missing"},
+      {"undecodable picture", [](PackFixture& p) { p.dir.write("png/5.png", "not a png"); },
+       "png/5.png: not a readable PNG"},
+      {"colour picture",
+       [](PackFixture& p) {
+         Bytes png;
+         std::string e;
+         formats::writeRGBAPNG(png, 1, 1, {1, 2, 3, 255}, e);
+         p.put("png/3.png", png);
+       },
+       "png/3.png: not a palette picture"},
+      {"recoloured entry missing", [](PackFixture& p) { p.put("png/2.png", indexedPNG(2)); },
+       "png/2.png: palette entry 2 is recoloured"},
+      {"text too short", [](PackFixture& p) { p.dir.write("txt/t.txt", "A\r\nB\r\n"); },
+       "txt/t.txt: 2 lines"},
+      {"damage without rows",
+       [](PackFixture& p) {
+         p.put("bin/damage.bin", {0, 0, 0, 0, 5});
+       },
+       "bin/damage.bin: no whole damage row"},
+      {"attributes cut short", [](PackFixture& p) { p.put("bin/all.mhd", Bytes(300, 0)); },
+       "bin/all.mhd: 300 bytes"},
+      {"motion pack cut short", [](PackFixture& p) { p.put("bin/allscript.d", Bytes(100, 0)); },
+       "bin/allscript.d: motion pack is 100 bytes"},
+      {"branch to an empty motion",
+       [](PackFixture& p) { p.motions("motion 400\n  goto to=401:0\n"); },
+       "bin/allscript.d: motion 400 record 0 (goto) to names motion 401"},
+      {"branch past a motion's end",
+       [](PackFixture& p) { p.motions("motion 400\n  goto to=300:5\n"); },
+       "names record 5 of motion 300, which has 2"},
+      {"reaction to an empty motion",
+       [](PackFixture& p) { p.motions("motion 400\n  react 24=999\n"); },
+       "(react) 24 names motion 999"},
+      {"missing image slot",
+       [](PackFixture& p) { p.motions("motion 400\n  move img=60 frames=1\n"); },
+       "draws from image slot 60, but png/60.png is missing"},
+      {"sound out of range", [](PackFixture& p) { p.motions("motion 400\n  sound id=26\n"); },
+       "plays sound 26"},
+      {"damage class past the table",
+       [](PackFixture& p) { p.motions("motion 400\n  flags class=90\n"); },
+       "sets damage class 90, but bin/damage.bin has 90 rows"},
+      {"script variable past the table",
+       [](PackFixture& p) { p.motions("motion 400\n  var v=500 op=set n=1\n"); },
+       "names script variable 500"},
+      {"object field past the record",
+       [](PackFixture& p) { p.motions("motion 400\n  getfield var=1 field=48\n"); },
+       "names object field 48"},
+      {"too few maps", [](PackFixture& p) { p.maps(mapSource("0-20", ""), ""); },
+       "map/map.pac: 21 maps; the program asks for maps up to 195"},
+      {"exit out of the pack",
+       [&](PackFixture& p) {
+         p.maps(mapSource(allMaps, ""), "", 200,
+                [](formats::MapBuild& b) { b.maps[0].exits[formats::kExitRight] = 231; });
+       },
+       "leads to map 230, which is not in the pack"},
+      {"placement of an empty motion",
+       [&](PackFixture& p) { p.maps(mapSource(allMaps, "place motion=999 at=8,16\n"), ""); },
+       "bin/haichi.d: placement 1 on map 0 starts motion 999"},
+      {"placement list too short", [&](PackFixture& p) { p.maps(mapSource(allMaps, ""), "", 50); },
+       "bin/haichi.d: 50 records"},
+      {"missing music", [](PackFixture& p) { std::filesystem::remove(p.dir.file("sound/7.cks")); },
+       "sound/7.cks: missing"},
+      {"missing pad animation",
+       [](PackFixture& p) { std::filesystem::remove(p.dir.file("pad/vantor_ui.ssbp")); },
+       "pad/vantor_ui.ssbp: missing"},
+  };
+  for (const Fault& f : faults) {
+    SCOPED_TRACE(f.name);
+    PackFixture pack;
+    f.apply(pack);
+    std::vector<std::string> problems = pack.problems();
+    ASSERT_FALSE(problems.empty());
+    bool found = false;
+    for (const std::string& p : problems) found = found || p.find(f.expected) != std::string::npos;
+    EXPECT_TRUE(found) << problems[0];
+  }
+}
+
+TEST(ValidatePack, ANonFolderIsOneProblem) {
+  std::vector<std::string> problems;
+  EXPECT_FALSE(formats::validatePack("/nonexistent/vantor/pack", problems));
+  EXPECT_EQ(problems.size(), 1u);
+}
+
+}  // namespace
