@@ -6,6 +6,7 @@
 #include "platform/anim/anim_format.h"
 #include "platform/anim/anim_library.h"
 #include "platform/engine/files.h"
+#include "platform/engine/ref.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -86,7 +87,10 @@ class PlayerTest : public ::testing::Test {
     player->retain();
     player->setData("sample");
   }
-  void TearDown() override { player->release(); }
+  void TearDown() override {
+    player->release();
+    engine::AutoreleasePool::instance().drain();
+  }
 
   // The frames shown over `ticks` ticks, the first being the one before any tick.
   std::vector<int> run(int ticks) {
@@ -173,6 +177,7 @@ TEST(AnimLibraryTest, MissingOrBrokenFilesGiveAPlayerWithoutData) {
     EXPECT_EQ(s.zOrder, 5);
   }
   engine::FileUtils::instance().setDataDirectory(old);
+  engine::AutoreleasePool::instance().drain();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "input/pad_handover.h"
 #include "input/virtual_pad.h"
 #include "platform/engine/director.h"
+#include "platform/engine/ref.h"
 
 class PadTest : public ::testing::Test {
  protected:
@@ -28,6 +29,7 @@ class PadTest : public ::testing::Test {
   void TearDown() override {
     engine::Director::instance().eventDispatcher().releaseAll();
     pad.reset();
+    engine::AutoreleasePool::instance().drain();
   }
 
   static kelp_lib::Lib_MultiInput& tracker() { return *kelp_lib::Lib_MultiInput::getInstance(); }

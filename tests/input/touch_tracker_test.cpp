@@ -89,6 +89,7 @@ TEST_F(TrackerTest, BeganPositionIsConvertedIntoTheInputNodesSpace) {
   move(0, 300, 250);  // moves are stored as they come
   EXPECT_EQ(tracker().getTouchPos(0), (engine::Vec2{300, 250}));
   tracker().inputNode = nullptr;
+  engine::AutoreleasePool::instance().drain();
 }
 
 }  // namespace
