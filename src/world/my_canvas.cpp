@@ -52,6 +52,9 @@ MyCanvas::MyCanvas() {
   startupFlag = 1;
   initDelay = 5;
 
+  // The saved records table is read before a pending score is entered into it; entering
+  // the score into an empty table first would write that table over the saved one.
+  loadRecordsTable();
   if (takePendingScores()) scratchPad_Write();
 
   gameState = 500;

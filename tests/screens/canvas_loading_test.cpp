@@ -1,0 +1,142 @@
+#include <cstdio>
+#include <functional>
+
+#include "screens/canvas_fixture.h"
+
+namespace screens_test {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+void putLE32(Bytes& b, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+
+Bytes textOf(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+// Runs frames until the title state is reached; the number of frames it took, or -1.
+int framesToTitle(MyCanvas& canvas, const std::function<void()>& frame) {
+  for (int n = 1; n <= 40; ++n) {
+    frame();
+    if (canvas.gameState == 5) return n;
+  }
+  return -1;
+}
+
+class Loading : public CanvasTest {
+ protected:
+  void SetUp() override {
+    CanvasTest::SetUp();
+    writeData("txt/t.txt", textOf(" AB0\r\nab\r\nGAME START\r\n"));
+    writeData("bin/damage.bin", {1, 0, 0, 0, 0, 7, 8});
+    Bytes placements;
+    putLE32(placements, 3);
+    placements.resize(4 + 30, 0);
+    writeData("bin/haichi.d", placements);
+    Bytes motions;
+    putLE32(motions, 5);
+    motions.resize(12240 + 20 * 4, 0);
+    writeData("bin/allscript.d", motions);
+    writeData("map/map.pac", {0, 0, 0, 1, 9});
+  }
+  void loadingFrame() {
+    canvas->Repaint();
+    engine::AutoreleasePool::instance().drain();
+  }
+  void enterLoading() {
+    makeCanvas();
+    canvas->gameState = 300;
+    canvas->subState = 0;
+  }
+};
+
+TEST_F(Loading, ReadsEveryFileOneStepAFrameAndEntersTheTitle) {
+  enterLoading();
+  const int frames = framesToTitle(*canvas, [this] { loadingFrame(); });
+  // Five frames of waiting, three set-up steps, then damage, a free frame, placements, a
+  // free frame and the motions.
+  EXPECT_EQ(frames, 13);
+  EXPECT_EQ(canvas->textLines[2], "GAME START");
+  EXPECT_EQ(canvas->damageTable, (Bytes{7, 8}));
+  EXPECT_EQ(canvas->objectLimit, 3);
+  EXPECT_EQ(canvas->motionCount, 5);
+  EXPECT_EQ(canvas->motionIndex[5], 0);
+  EXPECT_EQ(canvas->mapPack.size(), 5u);
+  EXPECT_EQ(canvas->prevState, 300);
+  EXPECT_EQ(canvas->subState, 500);
+  EXPECT_EQ(canvas->keyLatch, 1);
+  for (GraphicsEx* g : canvas->layerGraphics) EXPECT_NE(g, nullptr);
+  EXPECT_EQ(canvas->volumeLevel, 3);
+  EXPECT_EQ(canvas->chargeMode, 1);
+  EXPECT_EQ(canvas->autoFire, 1);
+}
+
+TEST_F(Loading, KeyBindingsComeFromTheSavedIndexes) {
+  enterLoading();
+  ASSERT_GT(framesToTitle(*canvas, [this] { loadingFrame(); }), 0);
+  struct Binding {
+    const char* name;
+    std::int32_t value;
+    int expected;
+  };
+  const Binding bindings[] = {
+      {"up", canvas->bindUp, 15},
+      {"down", canvas->bindDown, 16},
+      {"left", canvas->bindLeft, 14},
+      {"right", canvas->bindRight, 13},
+      {"weapon", canvas->bindWeapon, 7},
+      {"shot", canvas->bindShot, 10},
+      {"jump", canvas->bindJump, 12},
+      {"up alt", canvas->bindUpAlt, 31},
+      {"down alt", canvas->bindDownAlt, 31},
+  };
+  for (const Binding& b : bindings) EXPECT_EQ(b.value, b.expected) << b.name;
+  EXPECT_EQ(world::checked::count(), 0);
+}
+
+TEST_F(Loading, ABindingIndexPastTheTableGivesNoKey) {
+  Bytes block(150, 0);
+  block[0x58 + 2] = 0x03;  // up: index 1000
+  block[0x5C + 3] = 1;     // down: index 1, the down key
+  writeSave(block);
+  enterLoading();
+  ASSERT_GT(framesToTitle(*canvas, [this] { loadingFrame(); }), 0);
+  EXPECT_EQ(canvas->bindUp, 0);
+  EXPECT_EQ(canvas->bindDown, 16);
+  EXPECT_GE(world::checked::count(), 1);
+  EXPECT_NE(world::checked::firstReport().find("key code table"), std::string::npos)
+      << world::checked::firstReport();
+}
+
+TEST_F(Loading, MissingFilesLeaveEmptyTablesAndTheLoaderGoesOn) {
+  for (const char* name :
+       {"txt/t.txt", "bin/damage.bin", "bin/haichi.d", "bin/allscript.d", "map/map.pac"})
+    std::remove(data.file(name).c_str());
+  enterLoading();
+  EXPECT_GT(framesToTitle(*canvas, [this] { loadingFrame(); }), 0);
+  EXPECT_EQ(canvas->textLines[0], "");
+  EXPECT_TRUE(canvas->damageTable.empty());
+  EXPECT_EQ(canvas->objectLimit, 0);
+  EXPECT_EQ(canvas->motionCount, 0);
+  EXPECT_TRUE(canvas->mapPack.empty());
+}
+
+TEST_F(Loading, TheWholeBootRunsThroughTheFrameLoop) {
+  makeCanvas();
+  int frames = 0;
+  while (canvas->gameState != 5 && frames < 200) {
+    frame();
+    ++frames;
+  }
+  EXPECT_EQ(canvas->gameState, 5);
+  // The logo takes 46 frames, the fade six and the hold five more; the first of them
+  // sets the logo up.
+  EXPECT_GE(frames, 46 + 6 + 5);
+  EXPECT_LE(frames, 46 + 6 + 5 + 20);
+  EXPECT_EQ(canvas->canvasFrameRate, 15);
+  EXPECT_TRUE(canvas->titleSprite != nullptr);
+  EXPECT_TRUE(canvas->logoFadeRect == nullptr);
+}
+
+}  // namespace
+}  // namespace screens_test
