@@ -60,6 +60,9 @@ void writeInputDump(app::JsonWriter& out) {
 }
 
 void registerHarnessHooks() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
   app::registerScriptCommand("pad", parsePadEvent);
   app::registerDumpSection(writeInputDump);
 }
