@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/files.h"
+#include "platform/engine/ref.h"
 #include "platform/host/desktop_host.h"
 #include "support/temp_dir.h"
 
@@ -31,6 +32,8 @@ class HostTest : public ::testing::Test {
   void TearDown() override {
     host::DesktopHost::instance().closeOverlay();
     host::DesktopHost::instance().setOverlayParent(nullptr);
+    // What the overlay made is the frame's to free, as the director would at a frame's end.
+    engine::AutoreleasePool::instance().drain();
   }
 
   testing_support::TempDir data;
