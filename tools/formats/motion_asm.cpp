@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <optional>
@@ -64,7 +65,7 @@ std::optional<long long> parseLiteral(const std::string& s) {
 class Assembler {
  public:
   Assembler(const std::vector<SourceFile>& files, std::vector<std::string>& errors)
-      : files_(files), errors_(errors) {}
+      : files_(files), errors_(errors), first_(errors.size()) {}
 
   bool run(MotionPack& pack) {
     for (const SourceFile& f : files_) split(f);
@@ -78,12 +79,25 @@ class Assembler {
       for (const PendingRecord& p : it->second.records) pack.records.push_back(encode(p));
     }
     pack.index[kMotionCount] = uint32_t(pack.records.size());
+    sortErrors();
     return errors_.empty();
   }
 
  private:
   void error(const Line& line, const std::string& what) {
     errors_.push_back(line.file->name + ":" + std::to_string(line.number) + ": " + what);
+    where_.push_back({size_t(line.file - files_.data()), line.number});
+  }
+
+  // Errors are found in several passes; report them in the order of the sources.
+  void sortErrors() {
+    std::vector<size_t> order(where_.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return where_[a] < where_[b]; });
+    std::vector<std::string> sorted;
+    for (size_t i : order) sorted.push_back(errors_[first_ + i]);
+    std::copy(sorted.begin(), sorted.end(), errors_.begin() + long(first_));
   }
 
   void split(const SourceFile& f) {
@@ -348,6 +362,8 @@ class Assembler {
 
   const std::vector<SourceFile>& files_;
   std::vector<std::string>& errors_;
+  size_t first_;                               // errors before this run are not ours
+  std::vector<std::pair<size_t, int>> where_;  // file index and line of each error
   std::vector<Line> lines_;
   std::map<std::string, long long> constants_;
   std::map<int, Motion> motions_;
