@@ -39,6 +39,9 @@ bool plainId(const std::string& id) {
 }  // namespace
 
 DesktopHost& DesktopHost::instance() {
+  // The bridge is made first so that it outlives the host, whose sign-in thread may still
+  // be calling across it while the program ends.
+  Bridge::instance();
   static DesktopHost desk;
   return desk;
 }
