@@ -22,11 +22,13 @@ using testing_support::TempDir;
 
 std::string text(const Bytes& b) { return std::string(b.begin(), b.end()); }
 
+// A palette picture of two 16 x 16 tile cells.
 Bytes indexedPNG(int entries) {
   std::vector<formats::Rgba> palette(size_t(entries), formats::Rgba{10, 20, 30, 255});
   Bytes png;
   std::string error;
-  EXPECT_TRUE(formats::writeIndexedPNG(png, 2, 2, {0, 1, 1, 0}, palette, error)) << error;
+  std::vector<uint8_t> pixels(32 * 16, 1);
+  EXPECT_TRUE(formats::writeIndexedPNG(png, 32, 16, pixels, palette, error)) << error;
   return png;
 }
 
@@ -151,6 +153,15 @@ TEST(ValidatePack, ReportsOneLinePerFaultWithFileAndReason) {
       {"missing image slot",
        [](PackFixture& p) { p.motions("motion 400\n  move img=60 frames=1\n"); },
        "draws from image slot 60, but png/60.png is missing"},
+      {"frame outside its picture",
+       [](PackFixture& p) { p.motions("motion 400\n  move img=3 src=20,0 size=16,16\n"); },
+       "draws 16x16 at 20,0 of png/3.png, which is 32x16"},
+      {"tile outside its picture",
+       [&](PackFixture& p) {
+         p.maps(mapSource(allMaps, ""), "", 200,
+                [](formats::MapBuild& b) { b.maps[5].cells[40] = 2; });
+       },
+       "map/map.pac: map 5 shows tile 2, but png/6.png holds tiles 0..1"},
       {"sound out of range", [](PackFixture& p) { p.motions("motion 400\n  sound id=26\n"); },
        "plays sound 26"},
       {"damage class past the table",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "formats/game_numbers.h"
@@ -74,6 +75,7 @@ class Validator {
         continue;
       }
       havePicture_.insert(n);
+      pictureSize_[n] = {info.width, info.height};
       if (!info.indexed) {
         problem(picture(n), "not a palette picture; the game recolours pictures by palette");
         continue;
@@ -192,6 +194,8 @@ class Validator {
           if (!havePicture_.count(slot) && !exists(picture(slot)))
             problem("bin/allscript.d", at + " draws from image slot " + std::to_string(v) +
                                            ", but " + picture(slot) + " is missing");
+          else
+            checkFrame(where, slot, record);
           break;
         }
         case RefKind::Sound:
@@ -216,6 +220,38 @@ class Validator {
                                            std::to_string(kObjectFields));
           break;
       }
+    }
+  }
+
+  // A move record's frame must lie inside its picture (a picture of another size in a
+  // player's pack is drawn clipped, which is never what the script meant).
+  void checkFrame(const std::string& where, int slot, const MotionRecord& record) {
+    auto size = pictureSize_.find(slot);
+    if (size == pictureSize_.end()) return;
+    int x = record[7], y = record[6];
+    int w = int(readLE(Bytes(record.begin(), record.end()), 10, 2));
+    int h = int(readLE(Bytes(record.begin(), record.end()), 8, 2));
+    if (w == 0 || h == 0) return;
+    auto [pw, ph] = size->second;
+    if (x + w > pw || y + h > ph)
+      problem("bin/allscript.d", where + " draws " + std::to_string(w) + "x" + std::to_string(h) +
+                                     " at " + std::to_string(x) + "," + std::to_string(y) + " of " +
+                                     picture(slot) + ", which is " + std::to_string(pw) + "x" +
+                                     std::to_string(ph));
+  }
+
+  // Every tile a map shows must be a cell of its tile picture.
+  void checkTiles(const std::string& where, const MapRecord& r) {
+    auto size = pictureSize_.find(r.tilePicture);
+    if (size == pictureSize_.end()) return;
+    int cells = (size->second.first / 16) * (size->second.second / 16);
+    for (size_t i = 1; i < r.cells.size(); ++i) {
+      int t = r.cells[i];
+      if (t < cells || t == 0xF0 || t == 0xFF) continue;
+      problem("map/map.pac", where + " shows tile " + std::to_string(t) + ", but " +
+                                 picture(r.tilePicture) + " holds tiles 0.." +
+                                 std::to_string(cells - 1));
+      return;
     }
   }
 
@@ -244,6 +280,8 @@ class Validator {
       int slot = r.tilePicture;
       if (!havePicture_.count(slot) && !exists(picture(slot)))
         problem(f, where + " takes its tiles from " + picture(slot) + ", which is missing");
+      else
+        checkTiles(where, r);
       for (size_t e = 0; e < size_t(kExitCount); ++e)
         if (r.exits[e] != 0 && size_t(r.exits[e]) > maps_.size())
           problem(f, where + " exit " + std::to_string(e) + " leads to map " +
@@ -287,6 +325,7 @@ class Validator {
   std::string dir_;
   std::vector<std::string>& problems_;
   std::set<int> havePicture_;
+  std::map<int, std::pair<int, int>> pictureSize_;
   int damageRows_ = -1;
   int attrBlocks_ = -1;
   bool haveMotions_ = false;
