@@ -2,6 +2,7 @@
 
 #include "app/game_manager.h"
 #include "app/lib_display.h"
+#include "handset/render_manager.h"
 #include "platform/engine/director.h"
 #include "platform/engine/files.h"
 #include "platform/engine/ref.h"
@@ -27,6 +28,8 @@ void CanvasTest::SetUp() {
 }
 
 void CanvasTest::TearDown() {
+  // What the test drew is still in the frame's pool; a frame would free it next.
+  kelp_lib::Lib_Render_Manager::getInstance()->clear();
   canvas.reset();
   kelp_lib::Lib_GameManager::game_layer = nullptr;
   if (layer_ != nullptr) layer_->release();
