@@ -89,7 +89,7 @@ void figure(IndexedPicture& s, int ox, int oy, const Pose& p) {
     outline(s, ox, oy, 32, 32, kEdge);
     return;
   }
-  int headY = oy + 6 + bodyY + (p.airborne ? -1 : 0);
+  int headY = oy + 7 + bodyY + (p.airborne ? -1 : 0);
   // Legs first, so the body overlaps their tops.
   if (p.airborne) {
     rect(s, ox + 11, oy + 17, 4, 4, kMainDark);
