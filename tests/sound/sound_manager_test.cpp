@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "sound/sound_player.h"
+#include "sound/sound_snapshot.h"
 #include "sound_fixture.h"
 
 namespace sound_test {
@@ -181,6 +182,29 @@ TEST_F(MusicTest, SetVolumeGivesTheLevelsVolumesToSoundsStartedAfterwards) {
   ASSERT_EQ(audio::startLog().size(), 3u);
   EXPECT_FLOAT_EQ(audio::startLog()[1].volume, 0.6f);
   EXPECT_FLOAT_EQ(audio::startLog()[2].volume, 0.225f);
+}
+
+}  // namespace
+}  // namespace sound_test
+
+namespace sound_test {
+namespace {
+
+TEST_F(MusicTest, TheSnapshotShowsTheMusicTheEffectsAndTheLastStarts) {
+  SoundPlayer player;
+  player.playBGM(3, 0);
+  for (int i = 0; i < 20; ++i) {
+    manager().playSe(i % 4, 0, -1);
+    frames(1);
+  }
+  kelp_lib::SoundSnapshot snap = kelp_lib::takeSoundSnapshot();
+  EXPECT_EQ(snap.music, "sound/3.cks");
+  EXPECT_FALSE(snap.musicPlaying);  // one second of music, two seconds of frames
+  EXPECT_EQ(snap.effects, (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(snap.starts, 21);
+  ASSERT_EQ(snap.lastStarted.size(), 16u);
+  EXPECT_EQ(snap.lastStarted.back(), "sound/se.ckb#3");
+  EXPECT_EQ(snap.device, audio::hasDevice());
 }
 
 }  // namespace
