@@ -1,6 +1,7 @@
 #include "device/google_play_games_manager.h"
 
 #include <climits>
+#include <mutex>
 
 #include "platform/host/bridge.h"
 
@@ -40,13 +41,16 @@ void getActivityResultCode(const std::string& code) {
 }
 
 void GooglePlayGamesManager::registerNatives() {
-  host::Bridge::instance().defineNative(
-      host::kActivityClass, "getActivityResultCode", "(Ljava/lang/String;)V",
-      [](const std::vector<host::Arg>& args) {
-        const std::string* text = args.empty() ? nullptr : std::get_if<std::string>(&args[0]);
-        getActivityResultCode(text ? *text : std::string());
-        return 0;
-      });
+  static std::once_flag once;
+  std::call_once(once, [] {
+    host::Bridge::instance().defineNative(
+        host::kActivityClass, "getActivityResultCode", "(Ljava/lang/String;)V",
+        [](const std::vector<host::Arg>& args) {
+          const std::string* text = args.empty() ? nullptr : std::get_if<std::string>(&args[0]);
+          getActivityResultCode(text ? *text : std::string());
+          return 0;
+        });
+  });
 }
 
 void GooglePlayGamesManager::GooglePlayGamesInit() {
@@ -58,7 +62,11 @@ void GooglePlayGamesManager::GooglePlayGamesInit() {
   }
 }
 
-void GooglePlayGamesManager::GooglePlayGamesSignIn() { callHost("GooglePlayGamesSignIn", "()V"); }
+void GooglePlayGamesManager::GooglePlayGamesSignIn() {
+  // The result comes back through the native method, whether or not Init ran first.
+  registerNatives();
+  callHost("GooglePlayGamesSignIn", "()V");
+}
 
 void GooglePlayGamesManager::GooglePlayGamesConnect() { callHost("GooglePlayGamesConnect", "()V"); }
 
