@@ -45,8 +45,9 @@ struct Kit {
 };
 
 Kit& kit() {
-  static Kit k;
-  return k;
+  // Never destroyed: sounds still alive in other singletons stop through it at exit.
+  static Kit* k = new Kit;
+  return *k;
 }
 
 void ensureInit() {
