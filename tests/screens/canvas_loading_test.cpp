@@ -138,5 +138,22 @@ TEST_F(Loading, TheWholeBootRunsThroughTheFrameLoop) {
   EXPECT_TRUE(canvas->logoFadeRect == nullptr);
 }
 
+TEST_F(Loading, ASecondPassKeepsTheMapPackAndReadsTheMotionsAgain) {
+  enterLoading();
+  ASSERT_GT(framesToTitle(*canvas, [this] { loadingFrame(); }), 0);
+  writeData("map/map.pac", {0, 0, 0, 0});
+  Bytes motions;
+  putLE32(motions, 9);
+  motions.resize(12240, 0);
+  writeData("bin/allscript.d", motions);
+  canvas->gameState = 300;
+  canvas->subState = 0;
+  canvas->initDelay = 5;
+  ASSERT_GT(framesToTitle(*canvas, [this] { loadingFrame(); }), 0);
+  EXPECT_EQ(canvas->mapPack.size(), 5u) << "the map pack is read once";
+  EXPECT_EQ(canvas->motionCount, 9);
+  EXPECT_EQ(canvas->motionPack.size(), 12240u);
+}
+
 }  // namespace
 }  // namespace screens_test
