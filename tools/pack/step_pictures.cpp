@@ -11,7 +11,6 @@
 namespace {
 
 formats::IndexedPicture generated(int n) {
-  if (n == 0) return art::emblemSheet();
   if (n == 2) return art::playerSheet();
   if (n == 3) return art::objectSheet();
   if (n == 4) return art::frameSheet();

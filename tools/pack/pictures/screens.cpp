@@ -127,28 +127,6 @@ IndexedPicture fortressSheet(int map) {
   return s;
 }
 
-IndexedPicture emblemSheet() {
-  // Slot 0 is addressed as a 216-pixel-wide sheet; the title draws its 36 x 28 region at
-  // (112, 0): a shield with a stylised V.
-  IndexedPicture s(216, 32);
-  s.setColour(0, kClear);
-  s.setColour(1, rgb(0x101018));
-  s.setColour(2, rgb(0x2858D8));
-  s.setColour(3, rgb(0x78C8F8));
-  s.setColour(4, rgb(0xF8D048));
-  for (int y = 0; y < 26; ++y) {
-    int half = y < 16 ? 16 : 16 - (y - 16) * 16 / 10;
-    rect(s, 130 - half, 1 + y, 2 * half, 1, 2);
-  }
-  for (int t = 0; t < 3; ++t) {
-    line(s, 120 + t, 5, 130, 21 - t / 2, 4);
-    line(s, 140 - t, 5, 130, 21 - t / 2, 4);
-  }
-  rect(s, 116, 2, 28, 2, 3);
-  outline(s, 112, 0, 36, 28, 1);
-  return s;
-}
-
 IndexedPicture panelSheet(int slot) {
   // Framed panels for the screens that draw their own regions of these sheets.
   IndexedPicture s(256, 64);

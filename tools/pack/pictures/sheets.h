@@ -13,7 +13,6 @@ formats::IndexedPicture bossSheet(int boss);     // slots 24..39: one boss's fra
 formats::IndexedPicture frameSheet();            // slot 4: window frames and portraits
 formats::IndexedPicture iconSheet();             // slot 5: weapon icons
 formats::IndexedPicture fortressSheet(int map);  // slots 41, 42: the fortress map marks
-formats::IndexedPicture emblemSheet();           // slot 0: the title emblem (216 wide)
 formats::IndexedPicture panelSheet(int slot);    // the other slots: framed panels
 
 }  // namespace art
