@@ -17,7 +17,7 @@
 
 namespace sound_test {
 
-// A tone of `seconds` at 8 kHz, so that one frame of 0.1 s never ends it.
+// A tone of `seconds` at 8 kHz.
 inline audio::Clip tone(double seconds, double hz = 440.0) {
   audio::Clip clip;
   clip.rate = 8000;
@@ -43,7 +43,8 @@ class SoundTest : public ::testing::Test {
  protected:
   void SetUp() override {
     audio::init({true, true});
-    engine::Director::instance().setAnimationInterval(0.1);
+    // Frames of 0.01 s: the pack's sounds of 0.1 s last ten frames.
+    engine::Director::instance().setAnimationInterval(0.01);
     engine::FileUtils::instance().setDataDirectory(dir.path());
     manager().releaseAll();
     manager().musicVolume = 1.0f;
@@ -56,12 +57,12 @@ class SoundTest : public ::testing::Test {
   static kelp_lib::Lib_SoundCkManager& manager() {
     return kelp_lib::Lib_SoundCkManager::getInstance();
   }
-  // Thirty-two one-second effects in "sound/se.ckb" and one-second streams 0 to 25.
+  // Thirty-two effects in "sound/se.ckb" and streams 0 to 25, each 0.1 s long.
   void writeDefaultPack() {
-    dir.write("sound/se.ckb", bytesOf(audio::writeBank(bankOf(32, 1.0), audio::Codec::Pcm16)));
+    dir.write("sound/se.ckb", bytesOf(audio::writeBank(bankOf(32, 0.1), audio::Codec::Pcm16)));
     for (int n = 0; n <= 25; ++n) {
       dir.write("sound/" + std::to_string(n) + ".cks",
-                bytesOf(audio::writeStream(tone(1.0), audio::Codec::Adpcm4)));
+                bytesOf(audio::writeStream(tone(0.1), audio::Codec::Adpcm4)));
     }
   }
   static void frames(int n) {

@@ -33,8 +33,8 @@ TEST_F(EffectListTest, TenEffectsFillTheListAndTheEleventhIsRefusedUntilUpdate) 
 }
 
 TEST_F(EffectListTest, FinishedEffectsAreReclaimedByTheFrameClock) {
-  manager().playSe(0, 0, 0);  // one second
-  manager().playSe(1, 0, 2);  // three seconds
+  manager().playSe(0, 0, 0);  // ten frames
+  manager().playSe(1, 0, 2);  // thirty frames
   manager().playSe(2, 0, -1);
   // An update reclaims what ended before it, then moves the clock on.
   frames(11);
@@ -199,7 +199,7 @@ TEST_F(MusicTest, TheSnapshotShowsTheMusicTheEffectsAndTheLastStarts) {
   }
   kelp_lib::SoundSnapshot snap = kelp_lib::takeSoundSnapshot();
   EXPECT_EQ(snap.music, "sound/3.cks");
-  EXPECT_FALSE(snap.musicPlaying);  // one second of music, two seconds of frames
+  EXPECT_FALSE(snap.musicPlaying);  // ten frames of music, twenty frames gone
   EXPECT_EQ(snap.effects, (std::vector<int>{0, 1, 2, 3}));
   EXPECT_EQ(snap.starts, 21);
   ASSERT_EQ(snap.lastStarted.size(), 16u);
