@@ -52,6 +52,33 @@ TEST_F(KeyConfig, OkStoresTheChosenLayoutInTheSave) {
   EXPECT_EQ(file[83], 3);
 }
 
+TEST_F(CanvasTest, TheRecordsScreenShowsItsMapAndReturnsOnOk) {
+  makeCanvas();
+  canvas->keyInput.reset(0);
+  canvas->gameState = 220;
+  canvas->subState = 0;
+  canvas->optionsReturnState = 5;
+  canvas->savedMapNo = 12;
+  canvas->savedScrollX = 96;
+  canvas->keyLatch = 1;
+  press(canvas->keySelect);  // still held from the screen before
+  canvas->Repaint();
+  EXPECT_EQ(canvas->mapNo, 196);
+  EXPECT_EQ(canvas->scrollX, 0);
+  EXPECT_EQ(canvas->subState, 1);
+  EXPECT_EQ(canvas->gameState, 220) << "a key held on entry does not act";
+  release(canvas->keySelect);
+  canvas->Repaint();
+  press(canvas->keySelect);
+  canvas->Repaint();
+  EXPECT_EQ(canvas->gameState, 5);
+  EXPECT_EQ(canvas->prevState, 220);
+  EXPECT_EQ(canvas->mapNo, 12);
+  EXPECT_EQ(canvas->scrollX, 96);
+  EXPECT_EQ(canvas->subState, 0);
+  EXPECT_EQ(canvas->keyInput.suspendFrames, 3);
+}
+
 // A context that keeps the image draws instead of making them.
 class RecordingGraphics : public GraphicsBrew {
  public:
