@@ -68,6 +68,15 @@ bool Lib_TouchButton::hits(engine::Vec2 p) const {
   return int(dx * dx + dy * dy) <= touchRadius * touchRadius;
 }
 
+void Lib_TouchButton::showHeld(bool held) {
+  if (finger >= 0) return;
+  if (held) {
+    onPress(true);
+  } else {
+    onRelease(true);
+  }
+}
+
 bool Lib_TouchButton::isTouchMove(Lib_MultiInput* input, bool react) {
   if (finger >= 0) return tracking(input, react);
   if (input->isTouchFinger()) {

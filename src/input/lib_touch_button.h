@@ -31,6 +31,9 @@ class Lib_TouchButton {
   bool isTouchMulitMove(kelp_lib::Lib_MultiInput* input, bool react);
 
   bool hits(engine::Vec2 p) const;
+  // The pressed or resting look for a hold that is not a finger's (a key, a controller, a
+  // script); a finger on the button keeps its own look.
+  void showHeld(bool held);
 
   int touchX = 0;
   int touchY = 0;

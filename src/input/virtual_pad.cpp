@@ -154,8 +154,17 @@ void VirtualPad::applyRule(bool held, std::uint32_t bits) {
 bool VirtualPad::ask(Button b, bool multi, PadRole role) {
   Lib_TouchButton& button = *padButtons[std::size_t(b)];
   Lib_MultiInput* in = Lib_MultiInput::getInstance();
-  const bool touched = multi ? button.isTouchMulitMove(in, true) : button.isTouchMove(in, true);
-  return touched || input::DesktopInput::instance().held(role);
+  const bool desktop = input::DesktopInput::instance().held(role);
+  // While a key holds the button its pressed look stays; the finger test must not restore
+  // the resting one.
+  const bool react = !desktop;
+  const bool touched = multi ? button.isTouchMulitMove(in, react) : button.isTouchMove(in, react);
+  const bool look = desktop && !touched;
+  if (look != heldByDesktop_[std::size_t(b)]) {
+    button.showHeld(look);
+    heldByDesktop_[std::size_t(b)] = look;
+  }
+  return touched || desktop;
 }
 
 void VirtualPad::directions(bool multi) {
@@ -236,9 +245,11 @@ void VirtualPad::update() {
 void VirtualPad::set(int mode) {
   if (mode == padMode) return;
   backgroundShown_ = false;
-  for (auto& b : padButtons) {
-    b->setDisp(false);
-    b->clean();
+  for (std::size_t i = 0; i < padButtons.size(); ++i) {
+    if (heldByDesktop_[i]) padButtons[i]->showHeld(false);
+    heldByDesktop_[i] = false;
+    padButtons[i]->setDisp(false);
+    padButtons[i]->clean();
   }
   padMode = mode;
   Lib_MultiInput::getInstance()->backKeyPressed = 0;

@@ -87,4 +87,5 @@ class VirtualPad {
   kelp_lib::Lib_SpriteStudio& background() { return *padSprites[0]; }
 
   bool backgroundShown_ = false;
+  std::array<bool, kButtons> heldByDesktop_{};  // showing the pressed look for a key
 };

@@ -77,3 +77,34 @@ TEST_F(PadDataTest, PressPlaysForwardAndReleasePlaysBackToRest) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PadDataTest, KeyHoldShowsThePressedLookAndLettingGoRestsIt) {
+  struct Case {
+    int mode;
+    VirtualPad::Button button;
+    int key;
+  };
+  for (const Case& c : {Case{2, VirtualPad::BtnShot, engine::key::A + ('X' - 'A')},
+                        Case{1, VirtualPad::BtnDown, engine::key::Down},
+                        Case{1, VirtualPad::BtnOk, engine::key::Enter}}) {
+    pad->set(c.mode);
+    const Lib_TouchButton& button = *pad->padButtons[c.button];
+    anim::Player& player = *button.sprite->player;
+    key(c.key, true);
+    for (int i = 0; i < 4; ++i) {
+      frame();
+      for (int t = 0; t < 3; ++t) player.tick();
+    }
+    EXPECT_EQ(player.frame(), player.maxFrame() - 1) << button.pressPack << " pressed";
+    key(c.key, false);
+    frame();
+    for (int t = 0; t < 8; ++t) player.tick();
+    EXPECT_EQ(player.frame(), 0) << button.pressPack << " at rest";
+    EXPECT_EQ(button.shownFrame, button.idleFrame);
+    pad->set(0);
+  }
+}
+
+}  // namespace

@@ -33,7 +33,8 @@ Shape subtract(Shape a, Shape b);
 
 class Picture {
  public:
-  Picture(int w, int h) : width(w), height(h), pixels(std::size_t(w) * std::size_t(h)) {}
+  Picture(int w, int h)
+      : width(w), height(h), pixels(std::size_t(w) * std::size_t(h), Rgba{0, 0, 0, 0}) {}
 
   // Lays `colour` over the picture wherever `shape` covers, within `box`.
   void fill(const Shape& shape, Box box, Rgba colour);
