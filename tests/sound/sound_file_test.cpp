@@ -100,6 +100,8 @@ TEST_F(SoundFileTest, ABankEntryOutsideTheFileIsTheOnlySoundLost) {
   ASSERT_NE(loaded, nullptr);
   EXPECT_EQ(said, "vantor: sound/holey.ckb: sound 1: data outside the file; it will not play\n");
   EXPECT_EQ(loaded->numSounds(), 3);
+  EXPECT_EQ(loaded->soundName(1), "fx1");
+  EXPECT_EQ(loaded->soundName(3), "");
   audio::Sound* ok = audio::Sound::newBankSound(loaded, 2);
   EXPECT_NE(ok, nullptr);
   EXPECT_EQ(audio::Sound::newBankSound(loaded, 1), nullptr);

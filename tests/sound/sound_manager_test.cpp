@@ -209,3 +209,26 @@ TEST_F(MusicTest, TheSnapshotShowsTheMusicTheEffectsAndTheLastStarts) {
 
 }  // namespace
 }  // namespace sound_test
+
+namespace sound_test {
+namespace {
+
+TEST_F(MusicTest, SuspendedSoundsWaitWithTheGameAndGoOnAfterResume) {
+  SoundPlayer player;
+  player.playBGM(5, -1);
+  manager().playSe(0, 0, -1);
+  audio::suspend();
+  EXPECT_TRUE(audio::isSuspended());
+  // Started while away, a sound waits paused with the rest.
+  manager().playSe(1, 0, -1);
+  EXPECT_TRUE(player.isPlaying());
+  EXPECT_EQ(manager().effectList.size(), 2u);
+  audio::resume();
+  EXPECT_FALSE(audio::isSuspended());
+  frames(3);
+  EXPECT_TRUE(player.isPlaying());
+  EXPECT_EQ(manager().effectList.size(), 2u);
+}
+
+}  // namespace
+}  // namespace sound_test

@@ -296,7 +296,6 @@ void Sound::play() {
   Kit& k = kit();
   haltVoice();
   playing_ = true;
-  ++started_;
   startFrame_ = k.frames;
   startClock_ = k.clock;
   if (k.log.size() == kLogSize) k.log.erase(k.log.begin());

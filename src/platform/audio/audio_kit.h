@@ -75,7 +75,6 @@ class Sound {
   // "path" for a stream, "path#index" for a bank sound.
   const std::string& name() const { return name_; }
   double lengthSeconds() const;
-  int timesStarted() const { return started_; }
 
  private:
   Sound() = default;
@@ -92,7 +91,6 @@ class Sound {
   bool playing_ = false;
   std::uint64_t startFrame_ = 0;  // kit update count at the start
   double startClock_ = 0.0;
-  int started_ = 0;
 };
 
 // What the mixer was asked to play, for tests and the harness: every start, oldest first

@@ -26,7 +26,6 @@ class AchievementOverlay : public engine::Layer {
   void show(const std::vector<Achievement>& list, const std::set<std::string>& unlocked);
   const std::vector<std::string>& shownRows() const { return shown_; }
   void requestClose() { closeRequested_ = true; }
-  bool closeRequested() const { return closeRequested_; }
   void update(float dt) override;
 
   // Called (once) from update() when the overlay is to go; it may destroy the overlay.

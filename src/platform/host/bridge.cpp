@@ -25,12 +25,6 @@ void Bridge::removeStatic(const std::string& className, const std::string& name,
   statics_.erase({className, name, signature});
 }
 
-bool Bridge::hasStatic(const std::string& className, const std::string& name,
-                       const std::string& signature) const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return statics_.count({className, name, signature}) != 0;
-}
-
 bool Bridge::call(const std::map<Key, Method>& table, const Key& key, const std::vector<Arg>& args,
                   int& result) const {
   Method method;

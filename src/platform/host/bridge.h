@@ -30,8 +30,6 @@ class Bridge {
   void removeStatic(const std::string& className, const std::string& name,
                     const std::string& signature);
 
-  bool hasStatic(const std::string& className, const std::string& name,
-                 const std::string& signature) const;
   // False, with `result` untouched, when there is no such method.
   bool callStatic(const std::string& className, const std::string& name,
                   const std::string& signature, const std::vector<Arg>& args, int& result) const;

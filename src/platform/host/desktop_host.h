@@ -39,7 +39,6 @@ class DesktopHost {
   // through the game's native getActivityResultCode.
   void signIn();
   void connect();
-  bool isConnected() const { return connected_; }
   // Waits for a sign-in in progress.
   void waitForSignIn();
 
