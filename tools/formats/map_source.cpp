@@ -224,9 +224,12 @@ class Compiler {
       }
       MapRecord& r = current->record;
       std::vector<std::string> bare;
-      if (w[0] == "tileset" && w.size() == 2 && w[1] == "auto" && !tilesets_.empty()) {
-        current->tileset = &tilesets_.front();
+      if (w[0] == "tileset" && w.size() == 2 && w[1] == "auto") {
+        // The grid is read with the legend of the first map's set; finish() checks that
+        // every other number's set shares it.
+        current->tileset = current->numbers.empty() ? nullptr : tileSetFor(current->numbers[0]);
         current->autoTiles = true;
+        if (!current->tileset) error(line, "no tile set lists the map for 'tileset auto'");
       } else if (w[0] == "tileset" && w.size() == 2) {
         for (const TileSet& t : tilesets_)
           if (t.name == w[1]) current->tileset = &t;

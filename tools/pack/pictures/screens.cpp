@@ -45,8 +45,11 @@ IndexedPicture bossSheet(int boss) {
 }
 
 IndexedPicture frameSheet() {
-  // 16 x 16 cells: the window frame pieces at the patterns the frame drawing uses, and a
-  // boss portrait plate whose entries 7, 16 and 17 the boss introduction recolours.
+  // One sheet read on two grids. As 32 x 32 cells: the stage select's portraits, patterns
+  // 0..5 and 8..9 for the boss stages and 10..12 for the centre. As 16 x 16 cells: the
+  // window frame (60..63, 66..73), its highlight (12..14, 44..46), and the backdrop pair 31
+  // and 47. Entries 7, 16 and 17 are recoloured for each boss, so the portraits' accents and
+  // the backdrop take the boss's colours.
   IndexedPicture s(256, 128);
   s.setColour(0, kClear);
   s.setColour(1, rgb(0x101018));
@@ -54,33 +57,65 @@ IndexedPicture frameSheet() {
   s.setColour(3, rgb(0x7888A8));
   s.setColour(4, rgb(0x384868));
   s.setColour(5, rgb(0xF8D048));
-  s.setColour(7, rgb(0x2850B8));
-  s.setColour(16, rgb(0x58A8F8));
-  s.setColour(17, rgb(0xC8E8F8));
+  s.setColour(6, rgb(0xF8B888));
+  s.setColour(7, rgb(0x0073EF));
+  s.setColour(16, rgb(0xFFFFFF));
+  s.setColour(17, rgb(0xBCBCBC));
+  for (int b = 0; b < 8; ++b) s.setColour(8 + b, rgb(kBossColours[b]));
   s.reserved = {7, 16, 17};
-  auto cell = [&](int n) { return std::pair<int, int>{(n % 16) * 16, (n / 16) * 16}; };
-  auto piece = [&](int n, bool top, bool bottom, bool left, bool right) {
-    auto [x, y] = cell(n);
-    if (top) rect(s, x, y + 6, 16, 3, 3), rect(s, x, y + 7, 16, 1, 2);
-    if (bottom) rect(s, x, y + 7, 16, 3, 3), rect(s, x, y + 8, 16, 1, 2);
-    if (left) rect(s, x + 6, y, 3, 16, 3), rect(s, x + 7, y, 1, 16, 2);
-    if (right) rect(s, x + 7, y, 3, 16, 3), rect(s, x + 8, y, 1, 16, 2);
+  auto cell16 = [](int n) { return std::pair<int, int>{(n % 16) * 16, (n / 16) * 16}; };
+  auto cell32 = [](int n) { return std::pair<int, int>{(n % 8) * 32, (n / 8) * 32}; };
+  // Portraits: each boss's head on a plate in the recoloured entries.
+  const int portraits[8] = {0, 1, 2, 3, 4, 5, 8, 9};
+  for (int b = 0; b < 8; ++b) {
+    auto [x, y] = cell32(portraits[b]);
+    rect(s, x + 1, y + 1, 30, 30, 7);
+    rect(s, x + 1, y + 24, 30, 7, 17);
+    ellipse(s, x + 16, y + 15, 9, 9, uint8_t(8 + b));
+    rect(s, x + 12, y + 13, 9, 6, 6);
+    rect(s, x + 14, y + 14, 2, 2, 1);
+    rect(s, x + 18, y + 14, 2, 2, 1);
+    if (b % 2)
+      rect(s, x + 8, y + 5, 16, 3, 16);
+    else
+      ellipse(s, x + 16, y + 5, 3, 3, 16);
+    outline(s, x, y, 32, 32, 1);
+  }
+  // The centre: a locked gate (11), the first fortress open (10), the second open (12).
+  for (int n : {10, 11, 12}) {
+    auto [x, y] = cell32(n);
+    rect(s, x + 4, y + 4, 24, 24, n == 11 ? 4 : 7);
+    rect(s, x + 8, y + 8, 16, 20, n == 11 ? 3 : 17);
+    if (n == 11) rect(s, x + 14, y + 14, 4, 6, 5);
+    if (n == 12) ellipse(s, x + 16, y + 16, 5, 5, 16);
+    outline(s, x, y, 32, 32, 1);
+  }
+  // Frame pieces.
+  auto band = [&](int n, int dx, int dy, int w, int h) {
+    auto [x, y] = cell16(n);
+    rect(s, x + dx, y + dy, w, h, 3);
+    rect(s, x + dx + (w > h ? 0 : w / 2), y + dy + (w > h ? h / 2 : 0), w > h ? w : 1,
+         w > h ? 1 : h, 2);
   };
-  piece(66, true, false, false, false);
-  for (int n : {67, 68, 69}) piece(n, true, false, false, false);
-  for (int n : {60, 61}) piece(n, false, false, true, false);
-  for (int n : {62, 63}) piece(n, false, false, false, true);
-  for (int n : {70, 71, 72, 73}) piece(n, false, true, false, false);
+  for (int n : {66, 67, 68, 69}) band(n, 0, 6, 16, 3);
+  for (int n : {70, 71, 72, 73}) band(n, 0, 7, 16, 3);
+  for (int n : {60, 61}) band(n, 6, 0, 3, 16);
+  for (int n : {62, 63}) band(n, 7, 0, 3, 16);
+  band(66, 6, 6, 3, 10);
+  band(73, 7, 0, 3, 10);
   for (int n : {12, 13, 14, 44, 45, 46}) {
-    auto [x, y] = cell(n);
+    auto [x, y] = cell16(n);
     rect(s, x, y + (n < 40 ? 0 : 13), 16, 3, 5);
   }
-  // The portrait plate: concentric bands in the recoloured entries.
-  for (int r = 30; r > 0; r -= 6) {
-    uint8_t band = r > 20 ? 7 : r > 10 ? 16 : 17;
-    ellipse(s, 32, 96, r, r, band);
+  // The backdrop pair: a diamond lattice in the recoloured entries.
+  for (int n : {31, 47}) {
+    auto [x, y] = cell16(n);
+    rect(s, x, y, 16, 16, 7);
+    for (int k = 0; k < 16; ++k) {
+      s.set(x + k, y + (n == 31 ? k : 15 - k), 17);
+      s.set(x + (k + 8) % 16, y + (n == 31 ? k : 15 - k), 16);
+    }
   }
-  outline(s, 0, 64, 64, 64, 1);
   return s;
 }
 
