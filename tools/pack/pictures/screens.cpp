@@ -138,24 +138,82 @@ IndexedPicture iconSheet() {
 }
 
 IndexedPicture fortressSheet(int map) {
-  // 8 x 8 patterns on a 256-wide sheet: the path dots (patterns 512..575) and the fortress
-  // marks the stage select draws at (28, 64) and (100, 64).
+  // The fortress maps' own picture, read on two grids. As 16 x 16 tiles (y 0..127): the
+  // landscape the map is drawn with. As 8 x 8 patterns from 512 on (y 128..143): the path
+  // dots, with the stage markers at patterns 518 and 561; and the cursor marks, 16 x 16
+  // regions at (72, 128) and (216, 128), and 8 x 8 marks at (28, 64) and (100, 64).
   IndexedPicture s(256, 144);
+  bool second = map == 42;
+  const unsigned colours[] = {0,        0x101018, 0xF8F8F8, 0xD8B878,
+                              0xF8D048, 0x58A840, 0x387828, 0x2868C8,
+                              0x78B8F8, 0x989898, 0x585868, second ? 0x3858D8u : 0xD84830u};
   s.setColour(0, kClear);
-  s.setColour(1, rgb(0x101018));
-  s.setColour(2, rgb(0xF8F8F8));
-  s.setColour(3, rgb(map == 41 ? 0xF84830 : 0x30A0F8));
-  s.setColour(4, rgb(0xF8D048));
+  for (int c = 1; c < 12; ++c) s.setColour(c, rgb(colours[c]));
+  auto tile = [&](int n) { return std::pair<int, int>{(n % 16) * 16, (n / 16) * 16}; };
+  for (int n = 0; n < 10; ++n) {
+    auto [x, y] = tile(n);
+    switch (n) {
+      case 0:
+      case 1:
+        rect(s, x, y, 16, 16, 5);
+        for (int k = 0; k < 6; ++k) s.set(x + noise(k, n, map) % 16, y + noise(n, k, map) % 16, 6);
+        if (n == 1)
+          line(s, x + 5, y + 12, x + 7, y + 8, 6), line(s, x + 9, y + 12, x + 8, y + 8, 6);
+        break;
+      case 2:
+      case 3:
+        rect(s, x, y, 16, 16, 7);
+        for (int k = 2; k < 16; k += 6) rect(s, x + (n == 3 ? 6 : 1), y + k, 6, 1, 8);
+        break;
+      case 4:
+        rect(s, x, y, 16, 16, 5);
+        for (int h = 0; h < 14; ++h) rect(s, x + 8 - h / 2, y + 2 + h, h + 1, 1, h < 4 ? 2 : 10);
+        break;
+      case 5:
+        rect(s, x, y, 16, 16, 9);
+        for (int k = 0; k < 16; k += 4) rect(s, x, y + k, 16, 1, 10);
+        for (int k = 0; k < 4; ++k) rect(s, x + (k % 2 ? 8 : 0), y + 4 * k, 1, 4, 10);
+        break;
+      case 6:
+        rect(s, x, y + 4, 16, 12, 9);
+        for (int k = 0; k < 16; k += 4) rect(s, x + k, y, 2, 4, 9);
+        rect(s, x + 6, y + 7, 4, 6, 1);
+        break;
+      case 7:
+        rect(s, x, y, 16, 16, 5);
+        for (int h = 0; h < 16; ++h) rect(s, x + 8 - h / 2, y + h, h + 1, 1, 11);
+        break;
+      case 8:
+        rect(s, x, y, 16, 16, 9);
+        ellipse(s, x + 8, y + 10, 4, 5, 1);
+        rect(s, x + 4, y + 10, 9, 6, 1);
+        break;
+      case 9:
+        rect(s, x, y, 16, 16, 3);
+        for (int k = 0; k < 5; ++k) s.set(x + noise(k, 9, map) % 16, y + noise(9, k, map) % 16, 9);
+        break;
+    }
+  }
   for (int n = 512; n < 576; ++n) {
     int x = (n % 32) * 8, y = (n / 32) * 8;
-    if (n % 4 == 2)
-      ellipse(s, x + 3, y + 3, 2, 2, 4);
-    else
+    if ((x >= 72 && x < 88) || (x >= 216 && x < 232)) continue;  // the cursor marks' place
+    if (n == 518 || n == 561) {
+      ellipse(s, x + 3, y + 3, 3, 3, 4);
+      s.set(x + 2, y + 2, 2);
+    } else {
       rect(s, x + 2, y + 2, 4, 4, 3);
-    outline(s, x, y, 8, 8, 1);
+      outline(s, x, y, 8, 8, 1);
+    }
+  }
+  for (int mx : {72, 216}) {
+    for (int k = 0; k < 16; ++k) {
+      s.set(mx + k, 128, 4), s.set(mx + k, 143, 4), s.set(mx, 128 + k, 4),
+          s.set(mx + 15, 128 + k, 4);
+    }
+    ellipse(s, mx + 8, 136, 3, 3, 11);
   }
   for (int mx : {28, 100}) {
-    rect(s, mx + 1, 65, 6, 6, 3);
+    rect(s, mx + 1, 65, 6, 6, 11);
     rect(s, mx + 3, 64, 2, 2, 4);
     outline(s, mx, 64, 8, 8, 1);
   }
