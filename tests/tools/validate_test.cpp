@@ -62,6 +62,9 @@ class PackFixture {
     for (int i = 0; i < formats::kTextLinesNeeded; ++i) lines += "L\r\n";
     dir.write("txt/t.txt", lines);
     put("bin/damage.bin", formats::writeDamageTable(std::vector<formats::DamageRow>(90)));
+    std::string achievements;
+    for (int i = 0; i < 20; ++i) achievements += "a" + std::to_string(i) + " Name\n";
+    dir.write("cfg/achievements.txt", achievements);
     motions("");
     maps(mapSource("0-" + std::to_string(formats::kHighestMap), ""), "");
   }
@@ -188,6 +191,9 @@ TEST(ValidatePack, ReportsOneLinePerFaultWithFileAndReason) {
        "bin/haichi.d: 50 records"},
       {"missing music", [](PackFixture& p) { std::filesystem::remove(p.dir.file("sound/7.cks")); },
        "sound/7.cks: missing"},
+      {"achievement list cut short",
+       [](PackFixture& p) { p.dir.write("cfg/achievements.txt", "a0 Name\n"); },
+       "cfg/achievements.txt: "},
       {"missing pad animation",
        [](PackFixture& p) { std::filesystem::remove(p.dir.file("pad/vantor_ui.ssbp")); },
        "pad/vantor_ui.ssbp: missing"},

@@ -10,6 +10,7 @@
 #include "formats/motion_commands.h"
 #include "formats/motion_pack.h"
 #include "formats/png_read.h"
+#include "platform/host/achievement_list.h"
 
 namespace formats {
 
@@ -37,6 +38,7 @@ class Validator {
     }
     Bytes b;
     load("pad/vantor_ui.ssbp", b);
+    checkAchievements();
   }
 
  private:
@@ -314,6 +316,15 @@ class Validator {
       if (haveMotions_ && !motions_.has(p.type))
         problem(f, where + " starts motion " + std::to_string(p.type) + ", which has no records");
     }
+  }
+
+  void checkAchievements() {
+    Bytes b;
+    if (!load(host::kAchievementListFile, b)) return;
+    std::vector<host::Achievement> list;
+    std::string error;
+    if (!host::parseAchievementList(std::string(b.begin(), b.end()), list, error))
+      problem(host::kAchievementListFile, error);
   }
 
   void checkSounds() {
