@@ -1,6 +1,8 @@
 #include "pack/pad/pad_art.h"
 
 #include <cmath>
+#include <functional>
+#include <map>
 
 namespace pad_art {
 
@@ -90,24 +92,44 @@ Shape icon(const std::string& name) {
   return circle(0, 0, 0);
 }
 
-void text(Picture& p, const Glyphs& glyphs, const std::string& s, float cx, float cy, float scale,
-          Rgba colour) {
+// The lettering as one shape: each inked cell a square with softened corners.
+Shape textShape(const Glyphs& glyphs, const std::string& s, float cx, float cy, float scale,
+                Box& box) {
+  std::vector<std::array<std::string, 7>> letters;
+  for (char c : s) {
+    auto g = glyphs.find(c);
+    letters.push_back(g != glyphs.end() ? g->second : std::array<std::string, 7>{});
+  }
   const float width = (6.0f * float(s.size()) - 1.0f) * scale;
   const float left = cx - width / 2;
   const float top = cy - 3.5f * scale;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    auto g = glyphs.find(s[i]);
-    if (g == glyphs.end()) continue;
-    for (int row = 0; row < 7; ++row) {
-      for (int col = 0; col < 5; ++col) {
-        if (g->second[std::size_t(row)][std::size_t(col)] != 'X') continue;
-        const float x0 = left + (6.0f * float(i) + float(col)) * scale;
-        const float y0 = top + float(row) * scale;
-        p.fill(roundRect(x0, y0, x0 + scale, y0 + scale, scale * 0.3f),
-               {x0, y0, x0 + scale, y0 + scale}, colour);
-      }
-    }
-  }
+  box = {left, top, left + width, top + 7 * scale};
+  return [=](float x, float y) {
+    const float u = (x - left) / scale, v = (y - top) / scale;
+    if (u < 0 || v < 0 || v >= 7) return false;
+    const auto index = std::size_t(u / 6);
+    const int col = int(u) - int(index) * 6;
+    if (index >= letters.size() || col >= 5) return false;
+    const std::string& row = letters[index][std::size_t(v)];
+    if (row.size() != 5 || row[std::size_t(col)] != 'X') return false;
+    const float fu = u - std::floor(u) - 0.5f, fv = v - std::floor(v) - 0.5f;
+    const float r = 0.3f, edge = 0.5f - r;
+    const float du = std::fmax(std::fabs(fu) - edge, 0.0f);
+    const float dv = std::fmax(std::fabs(fv) - edge, 0.0f);
+    return du * du + dv * dv <= r * r;
+  };
+}
+
+// Masks of a 184 x 184 picture, made once and shared by every picture that needs them.
+const Mask& cachedMask(const std::string& key, const std::function<Mask()>& make) {
+  static std::map<std::string, Mask> cache;
+  auto it = cache.find(key);
+  if (it == cache.end()) it = cache.emplace(key, make()).first;
+  return it->second;
+}
+
+Mask mask184(const Shape& shape, Box box = {0, 0, 184, 184}) {
+  return coverage(shape, 184, 184, box);
 }
 
 Shape plus(float c, float half, float reach, float radius) {
@@ -135,10 +157,24 @@ Picture backdrop(int width, int height) {
   Picture p(width, height);
   const float mid = float(height) / 2;
   const Rgba edge = hex("#090e18"), centre = hex("#152036");
-  p.fill([](float, float) { return true; }, whole(p),
-         [&](float, float y) { return mix(centre, edge, std::fabs(y - mid) / mid); });
-  p.fill([](float x, float y) { return std::fmod(x + y, 28.0f) < 1.5f; }, whole(p),
-         withAlpha(kWhite, 0.025f));
+  for (int y = 0; y < height; ++y) {
+    const Rgba row = mix(centre, edge, std::fabs(float(y) + 0.5f - mid) / mid);
+    for (int x = 0; x < width; ++x) p.blend(x, y, row, 1.0f);
+  }
+  // Faint diagonal lines; only pixels near a line are sampled.
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const int m = (x + y) % 28;
+      if (m > 1 && m < 27) continue;
+      int fine = 0;
+      for (int s = 0; s < 16; ++s) {
+        const float u = float(x) + (float(s % 4) + 0.5f) / 4,
+                    v = float(y) + (float(s / 4) + 0.5f) / 4;
+        if (std::fmod(u + v, 28.0f) < 1.5f) ++fine;
+      }
+      p.blend(x, y, withAlpha(kWhite, 0.025f), float(fine) / 16);
+    }
+  }
   // A plate under the cross, where the pad's directions sit on a 720-high screen.
   const float padY = mid + 360 - 178;
   p.fill(circle(141, padY, 118), {0, padY - 120, 262, padY + 120}, hex("#1c2740", 0.55f));
@@ -192,22 +228,35 @@ Picture arm(Direction d, int step) {
 
 Picture button(const ButtonSource& b, const Glyphs& glyphs, int step) {
   const float t = float(step) / float(kPressSteps - 1);
+  const Mask& shadow = cachedMask("button shadow", [] { return mask184(circle(92, 96, 86)); });
+  const Mask& disc = cachedMask("button disc", [] { return mask184(circle(92, 92, 84)); });
+  const Mask& rim = cachedMask("button rim", [] { return mask184(ring(92, 92, 79, 85)); });
+  const Mask& line = cachedMask("button line", [] { return mask184(ring(92, 92, 70, 71.5f)); });
+  const float iconY = b.label.empty() ? 92.0f : 76.0f;
+  const Mask& mark = cachedMask("icon " + b.icon + " " + std::to_string(int(iconY)), [&] {
+    return mask184(place(icon(b.icon), 92, iconY, 1.0f), {52, iconY - 40, 132, iconY + 40});
+  });
+  const Mask& label = cachedMask("label " + b.label, [&] {
+    Box box{};
+    const Shape shape = textShape(glyphs, b.label, 92, 130, 3.0f, box);
+    return mask184(shape, box);
+  });
+
   Picture p(184, 184);
-  const Box all = whole(p);
-  p.fill(circle(92, 96, 86), all, withAlpha(kBlack, 0.3f - 0.15f * t));
+  p.fill(shadow, withAlpha(kBlack, 0.3f - 0.15f * t));
   const Rgba inner = withAlpha(mix(b.colour, kWhite, 0.1f + 0.25f * t), 0.45f + 0.4f * t);
   const Rgba outer = withAlpha(mix(b.colour, kBlack, 0.5f - 0.2f * t), 0.62f + 0.3f * t);
-  p.fill(circle(92, 92, 84), all, [&](float x, float y) {
+  p.fill(disc, [&](float x, float y) {
     const float r = std::sqrt((x - 92) * (x - 92) + (y - 80) * (y - 80)) / 96.0f;
     return mix(inner, outer, std::fmin(1.0f, r));
   });
-  p.fill(ring(92, 92, 79, 85), all, withAlpha(mix(b.colour, kWhite, 0.3f + 0.5f * t), 0.95f));
-  p.fill(ring(92, 92, 70, 71.5f), all, withAlpha(kWhite, 0.12f * (1 - t)));
-  const float scale = 1.0f - 0.07f * t;
-  const float iconY = b.label.empty() ? 92.0f : 76.0f;
+  p.fill(rim, withAlpha(mix(b.colour, kWhite, 0.3f + 0.5f * t), 0.95f));
+  p.fill(line, withAlpha(kWhite, 0.12f * (1 - t)));
+  // Pressed in: the icon and label sink a little.
+  const int sink = int(std::lround(2 * t));
   const Rgba ink = withAlpha(kWhite, 0.82f + 0.18f * t);
-  p.fill(place(icon(b.icon), 92, iconY + 2 * t, scale), all, ink);
-  if (!b.label.empty()) text(p, glyphs, b.label, 92, 130 + t, 3.0f * scale, ink);
+  p.fill(mark, ink, 0, sink);
+  if (!b.label.empty()) p.fill(label, ink, 0, sink);
   return p;
 }
 
@@ -229,26 +278,40 @@ Picture chooserCell(int layout, const std::array<int, 4>& place, const Glyphs& g
                     int glowStep) {
   static constexpr float kGlow[kGlowSteps] = {0.35f, 0.6f, 0.85f, 1.0f, 0.85f, 0.6f};
   const float g = on ? kGlow[glowStep % kGlowSteps] : 0.0f;
-  Picture p(184, 184);
-  const Box all = whole(p);
-  if (on) {
-    p.fill(subtract(roundRect(0, 0, 184, 184, 20), roundRect(4, 4, 180, 180, 16)), all,
-           withAlpha(kGold, 0.5f * g));
-  }
-  p.fill(roundRect(4, 4, 180, 180, 16), all, on ? hex("#24324e", 0.96f) : hex("#1a2335", 0.94f));
-  const Rgba border = on ? mix(kGold, kWhite, 0.25f * g) : hex("#4a5875");
-  const float width = on ? 4.0f : 3.0f;
-  p.fill(subtract(roundRect(4, 4, 180, 180, 16),
-                  roundRect(4 + width, 4 + width, 180 - width, 180 - width, 16 - width)),
-         all, border);
-  text(p, glyphs, std::to_string(layout), 30, 34, 4.0f, on ? kGold : hex("#8a96b0"));
   // The right-hand part of the screen (x 900 to 1280, y 0 to 460), a third of its size.
   const Box mini{56, 26, 170, 164};
   auto at = [&](int ex, int ey) -> std::array<float, 2> {
     return {mini.x0 + float(ex - 900) * 0.3f, mini.y0 + float(460 - ey) * 0.3f};
   };
   const Shape screen = roundRect(mini.x0, mini.y0, mini.x1, mini.y1, 6);
-  p.fill(screen, mini, hex("#0b101a", 0.95f));
+  auto border = [](float w) {
+    return mask184(
+        subtract(roundRect(4, 4, 180, 180, 16), roundRect(4 + w, 4 + w, 180 - w, 180 - w, 16 - w)));
+  };
+  const Mask& glow = cachedMask("cell glow", [] {
+    return mask184(subtract(roundRect(0, 0, 184, 184, 20), roundRect(4, 4, 180, 180, 16)));
+  });
+  const Mask& base = cachedMask("cell base", [] { return mask184(roundRect(4, 4, 180, 180, 16)); });
+  const Mask& thin = cachedMask("cell border 3", [&] { return border(3); });
+  const Mask& wide = cachedMask("cell border 4", [&] { return border(4); });
+  const Mask& panel = cachedMask("cell screen", [&] { return mask184(screen, mini); });
+  const Mask& edge = cachedMask("cell screen edge", [&] {
+    return mask184(
+        subtract(screen, roundRect(mini.x0 + 2, mini.y0 + 2, mini.x1 - 2, mini.y1 - 2, 4)), mini);
+  });
+  const std::string id = std::to_string(layout);
+  const Mask& digit = cachedMask("cell digit " + id, [&] {
+    Box box{};
+    const Shape shape = textShape(glyphs, id, 30, 34, 4.0f, box);
+    return mask184(shape, box);
+  });
+
+  Picture p(184, 184);
+  if (on) p.fill(glow, withAlpha(kGold, 0.5f * g));
+  p.fill(base, on ? hex("#24324e", 0.96f) : hex("#1a2335", 0.94f));
+  p.fill(on ? wide : thin, on ? mix(kGold, kWhite, 0.25f * g) : hex("#4a5875"));
+  p.fill(digit, on ? kGold : hex("#8a96b0"));
+  p.fill(panel, hex("#0b101a", 0.95f));
   const float strength = on ? 0.9f : 0.6f;
   struct Mark {
     int x, y;
@@ -260,13 +323,23 @@ Picture chooserCell(int layout, const std::array<int, 4>& place, const Glyphs& g
                         {place[0], place[1], hex("#3fbf5f"), "J"}};
   for (const Mark& m : marks) {
     const auto c = at(m.x, m.y);
-    p.fill(intersect(circle(c[0], c[1], 29), screen), mini, withAlpha(m.colour, strength));
-    p.fill(intersect(ring(c[0], c[1], 27, 29.5f), screen), mini,
-           withAlpha(mix(m.colour, kWhite, 0.4f), strength));
-    text(p, glyphs, m.letter, c[0], c[1], 3.0f, withAlpha(kWhite, strength));
+    const std::string key = id + " " + m.letter;
+    const Mask& disc = cachedMask("cell disc " + key, [&] {
+      return mask184(intersect(circle(c[0], c[1], 29), screen), mini);
+    });
+    const Mask& rim = cachedMask("cell rim " + key, [&] {
+      return mask184(intersect(ring(c[0], c[1], 27, 29.5f), screen), mini);
+    });
+    const Mask& letter = cachedMask("cell letter " + key, [&] {
+      Box box{};
+      const Shape shape = textShape(glyphs, m.letter, c[0], c[1], 3.0f, box);
+      return mask184(shape, box);
+    });
+    p.fill(disc, withAlpha(m.colour, strength));
+    p.fill(rim, withAlpha(mix(m.colour, kWhite, 0.4f), strength));
+    p.fill(letter, withAlpha(kWhite, strength));
   }
-  p.fill(subtract(screen, roundRect(mini.x0 + 2, mini.y0 + 2, mini.x1 - 2, mini.y1 - 2, 4)), mini,
-         hex("#3a4762"));
+  p.fill(edge, hex("#3a4762"));
   return p;
 }
 

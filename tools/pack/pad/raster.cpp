@@ -61,46 +61,76 @@ Shape subtract(Shape a, Shape b) {
   return [=](float x, float y) { return a(x, y) && !b(x, y); };
 }
 
-void Picture::fill(const Shape& shape, Box box, Rgba colour) {
-  fill(shape, box, [colour](float, float) { return colour; });
-}
-
-void Picture::fill(const Shape& shape, Box box,
-                   const std::function<Rgba(float x, float y)>& colour) {
+Mask coverage(const Shape& shape, int width, int height, Box box) {
+  Mask m;
+  m.width = width;
+  m.height = height;
+  m.cover.assign(std::size_t(width) * std::size_t(height), 0.0f);
   const int x0 = std::max(0, int(std::floor(box.x0)));
   const int y0 = std::max(0, int(std::floor(box.y0)));
   const int x1 = std::min(width, int(std::ceil(box.x1)) + 1);
   const int y1 = std::min(height, int(std::ceil(box.y1)) + 1);
+  m.x0 = x0;
+  m.y0 = y0;
+  m.x1 = std::max(x0, x1);
+  m.y1 = std::max(y0, y1);
   constexpr int kSub = 4;
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
       // Pixels wholly inside or outside (corners and centre agree) skip the fine samples.
       const float fx = float(x), fy = float(y);
       const bool c0 = shape(fx + 0.01f, fy + 0.01f);
-      int covered = 0;
+      float cover = 0.0f;
       if (c0 == shape(fx + 0.99f, fy + 0.01f) && c0 == shape(fx + 0.01f, fy + 0.99f) &&
           c0 == shape(fx + 0.99f, fy + 0.99f) && c0 == shape(fx + 0.5f, fy + 0.5f)) {
-        covered = c0 ? kSub * kSub : 0;
+        cover = c0 ? 1.0f : 0.0f;
       } else {
-        covered = -1;
-      }
-      int fine = 0;
-      for (int sy = 0; covered < 0 && sy < kSub; ++sy) {
-        for (int sx = 0; sx < kSub; ++sx) {
-          if (shape(fx + (float(sx) + 0.5f) / kSub, fy + (float(sy) + 0.5f) / kSub)) ++fine;
+        int fine = 0;
+        for (int sy = 0; sy < kSub; ++sy) {
+          for (int sx = 0; sx < kSub; ++sx) {
+            if (shape(fx + (float(sx) + 0.5f) / kSub, fy + (float(sy) + 0.5f) / kSub)) ++fine;
+          }
         }
+        cover = float(fine) / float(kSub * kSub);
       }
-      if (covered < 0) covered = fine;
-      if (covered == 0) continue;
-      const Rgba c = colour(float(x) + 0.5f, float(y) + 0.5f);
-      const float a = c.a * float(covered) / float(kSub * kSub);
-      Rgba& p = pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)];
-      p.r = c.r * a + p.r * (1 - a);
-      p.g = c.g * a + p.g * (1 - a);
-      p.b = c.b * a + p.b * (1 - a);
-      p.a = a + p.a * (1 - a);
+      m.cover[std::size_t(y) * std::size_t(width) + std::size_t(x)] = cover;
     }
   }
+  return m;
+}
+
+void Picture::blend(int x, int y, Rgba c, float cover) {
+  if (cover <= 0.0f || x < 0 || y < 0 || x >= width || y >= height) return;
+  const float a = c.a * cover;
+  Rgba& p = pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+  p.r = c.r * a + p.r * (1 - a);
+  p.g = c.g * a + p.g * (1 - a);
+  p.b = c.b * a + p.b * (1 - a);
+  p.a = a + p.a * (1 - a);
+}
+
+void Picture::fill(const Mask& mask, Rgba colour, int dx, int dy) {
+  for (int y = mask.y0; y < mask.y1; ++y) {
+    for (int x = mask.x0; x < mask.x1; ++x) blend(x + dx, y + dy, colour, mask.at(x, y));
+  }
+}
+
+void Picture::fill(const Mask& mask, const std::function<Rgba(float x, float y)>& colour) {
+  for (int y = mask.y0; y < mask.y1; ++y) {
+    for (int x = mask.x0; x < mask.x1; ++x) {
+      const float cover = mask.at(x, y);
+      if (cover > 0.0f) blend(x, y, colour(float(x) + 0.5f, float(y) + 0.5f), cover);
+    }
+  }
+}
+
+void Picture::fill(const Shape& shape, Box box, Rgba colour) {
+  fill(coverage(shape, width, height, box), colour);
+}
+
+void Picture::fill(const Shape& shape, Box box,
+                   const std::function<Rgba(float x, float y)>& colour) {
+  fill(coverage(shape, width, height, box), colour);
 }
 
 void Picture::blit(const Picture& other, int x, int y) {

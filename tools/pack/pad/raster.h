@@ -31,6 +31,21 @@ Shape polygon(std::vector<std::array<float, 2>> points);
 Shape unite(Shape a, Shape b);
 Shape subtract(Shape a, Shape b);
 
+// How much of each pixel a shape covers, 0 to 1, computed once and laid on as often as
+// needed (the pictures share most of their outlines).
+struct Mask {
+  int width = 0;
+  int height = 0;
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the part that may be covered
+  std::vector<float> cover;
+  float at(int x, int y) const {
+    return x < 0 || y < 0 || x >= width || y >= height
+               ? 0.0f
+               : cover[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+  }
+};
+Mask coverage(const Shape& shape, int width, int height, Box box);
+
 class Picture {
  public:
   Picture(int w, int h)
@@ -40,6 +55,9 @@ class Picture {
   void fill(const Shape& shape, Box box, Rgba colour);
   // The same with a colour chosen per pixel (for gradients).
   void fill(const Shape& shape, Box box, const std::function<Rgba(float x, float y)>& colour);
+  // Lays `colour` over the picture through `mask`, moved by (dx, dy) pixels.
+  void fill(const Mask& mask, Rgba colour, int dx = 0, int dy = 0);
+  void fill(const Mask& mask, const std::function<Rgba(float x, float y)>& colour);
   // Copies `other` with its top-left at (x, y).
   void blit(const Picture& other, int x, int y);
   std::vector<std::uint8_t> rgba() const;
@@ -47,6 +65,9 @@ class Picture {
   int width;
   int height;
   std::vector<Rgba> pixels;  // premultiplied
+
+  // Lays `c` over one pixel, `cover` of it (0 to 1).
+  void blend(int x, int y, Rgba c, float cover);
 };
 
 }  // namespace pad_art
