@@ -28,7 +28,7 @@ constexpr std::int32_t kLayoutTable[VirtualPad::kLayouts][4] = {
     {1174, 255, 1174, 100}, {1174, 100, 1014, 100}, {1014, 100, 1174, 100},
 };
 
-struct ButtonSpec {
+struct ButtonPlace {
   const char* pack;
   const char* animation;
   int animX, animY;
@@ -70,7 +70,7 @@ VirtualPad::VirtualPad() {
 
   const int menuY = int(H - 51.0f);
   const int optionY = int(H - 48.0f);
-  const ButtonSpec specs[kButtons] = {
+  const ButtonPlace places[kButtons] = {
       {"pad_down", "btn_down", 141, 178, 141, 68, 70, true},
       {"pad_left", "btn_left", 141, 178, 55, 178, 100, true},
       {"pad_right", "btn_right", 141, 178, 227, 178, 100, true},
@@ -85,7 +85,7 @@ VirtualPad::VirtualPad() {
       {"btn_menu", "btn_menu", 1214, menuY, 1214, menuY, 100, false},
       {"btn_option", "btn_option", 69, optionY, 69, optionY, 100, false},
   };
-  for (const ButtonSpec& s : specs) {
+  for (const ButtonPlace& s : places) {
     auto b = std::make_unique<Lib_TouchButton>();
     b->setTouchAnimation(layer, kFile, kPadZ, s.pack, s.animation, "", "", -1, 0, -1);
     b->sprite->setPos(s.animX, s.animY);
