@@ -152,6 +152,22 @@ TEST(MotionSource, RandomRecordsOfEveryCommandSurviveARoundTrip) {
   EXPECT_EQ(formats::writeMotionPack(again.pack), formats::writeMotionPack(pack));
 }
 
+TEST(MotionSource, DisassemblerLabelsBranchTargetsInsideAMotion) {
+  Assembled a = assemble(
+      "motion 9\n  speed vx=1\nloop:\n  move frames=4\n  goto to=:loop\n  goto to=10:0\n"
+      "motion 10\n  repeat\n");
+  ASSERT_TRUE(a.ok);
+  std::string text, error;
+  ASSERT_TRUE(formats::disassembleMotions(a.pack, text, error)) << error;
+  EXPECT_NE(text.find("motion 9\n  speed vx=1\nr1:\n  move frames=4\n  goto to=:r1\n"
+                      "  goto to=10:0\n"),
+            std::string::npos)
+      << text;
+  Assembled again = assemble(text);
+  ASSERT_TRUE(again.ok);
+  EXPECT_EQ(formats::writeMotionPack(again.pack), formats::writeMotionPack(a.pack));
+}
+
 TEST(MotionSource, DisassemblerRefusesAPackWhoseIndexIsNotInMotionOrder) {
   Assembled a = assemble("motion 1\n  repeat\nmotion 2\n  repeat\n");
   ASSERT_TRUE(a.ok);

@@ -5,7 +5,21 @@ namespace formats {
 
 namespace {
 
-std::string formatOperand(const MotionRecord& record, const OperandSpec& op) {
+// Branch targets inside the motion being written get labels, so the source reads as a
+// script rather than as record numbers. Targets elsewhere stay MOTION:STEP.
+struct Labels {
+  int motion = -1;
+  std::vector<int> steps;  // steps of `motion` that some record of it branches to
+
+  bool has(int step) const {
+    for (int s : steps)
+      if (s == step) return true;
+    return false;
+  }
+  static std::string name(int step) { return "r" + std::to_string(step); }
+};
+
+std::string formatOperand(const MotionRecord& record, const OperandSpec& op, const Labels& labels) {
   std::string out = op.name;
   int first = readComponent(record, op.parts[0]);
   switch (op.kind) {
@@ -15,9 +29,11 @@ std::string formatOperand(const MotionRecord& record, const OperandSpec& op) {
       for (const EnumName& e : op.names)
         if (e.value == first) return out + "=" + e.name;
       return out + "=" + std::to_string(first);
-    case OperandKind::Target:
-      return out + "=" + std::to_string(first) + ":" +
-             std::to_string(readComponent(record, op.parts[1]));
+    case OperandKind::Target: {
+      int step = readComponent(record, op.parts[1]);
+      if (first == labels.motion && labels.has(step)) return out + "=:" + Labels::name(step);
+      return out + "=" + std::to_string(first) + ":" + std::to_string(step);
+    }
     case OperandKind::Value:
       break;
   }
@@ -29,9 +45,7 @@ std::string formatOperand(const MotionRecord& record, const OperandSpec& op) {
   return out;
 }
 
-}  // namespace
-
-std::string disassembleRecord(const MotionRecord& record) {
+std::string formatRecord(const MotionRecord& record, const Labels& labels) {
   const CommandSpec* spec = commandByCode(record[kCommandByte]);
   std::string line;
   if (spec) {
@@ -39,7 +53,7 @@ std::string disassembleRecord(const MotionRecord& record) {
     for (const OperandSpec& op : spec->operands) {
       bool zero = true;
       for (const Component& c : op.parts) zero = zero && componentIsZero(record, c);
-      if (!zero) line += " " + formatOperand(record, op);
+      if (!zero) line += " " + formatOperand(record, op, labels);
     }
   } else {
     line = "raw";
@@ -52,6 +66,27 @@ std::string disassembleRecord(const MotionRecord& record) {
   return line;
 }
 
+Labels labelsOf(const MotionPack& pack, int m) {
+  Labels labels;
+  labels.motion = m;
+  for (uint32_t r = pack.first(m); r < pack.end(m); ++r) {
+    const CommandSpec* spec = commandByCode(pack.records[r][kCommandByte]);
+    if (!spec) continue;
+    for (const OperandSpec& op : spec->operands) {
+      if (op.kind != OperandKind::Target || componentIsZero(pack.records[r], op.parts[0]) ||
+          readComponent(pack.records[r], op.parts[0]) != m)
+        continue;
+      int step = readComponent(pack.records[r], op.parts[1]);
+      if (step < pack.length(m) && !labels.has(step)) labels.steps.push_back(step);
+    }
+  }
+  return labels;
+}
+
+}  // namespace
+
+std::string disassembleRecord(const MotionRecord& record) { return formatRecord(record, {}); }
+
 bool disassembleMotions(const MotionPack& pack, std::string& text, std::string& error) {
   std::string why;
   if (!motionPackIsOrdered(pack, why)) {
@@ -62,8 +97,12 @@ bool disassembleMotions(const MotionPack& pack, std::string& text, std::string& 
   for (int m = 0; m < kMotionCount; ++m) {
     if (!pack.has(m)) continue;
     text += "\nmotion " + std::to_string(m) + "\n";
-    for (uint32_t r = pack.first(m); r < pack.end(m); ++r)
-      text += "  " + disassembleRecord(pack.records[r]) + "\n";
+    Labels labels = labelsOf(pack, m);
+    for (uint32_t r = pack.first(m); r < pack.end(m); ++r) {
+      int step = int(r - pack.first(m));
+      if (labels.has(step)) text += Labels::name(step) + ":\n";
+      text += "  " + formatRecord(pack.records[r], labels) + "\n";
+    }
   }
   return true;
 }
