@@ -132,7 +132,7 @@ TEST(MotionSource, LabelsConstantsAndNamedMotionsResolveAcrossFiles) {
 TEST(MotionSource, RandomRecordsOfEveryCommandSurviveARoundTrip) {
   std::mt19937 random(12345);
   std::vector<int> codes = {0, 9, 200};
-  for (const formats::CommandSpec& c : formats::motionCommands()) codes.push_back(c.code);
+  for (const formats::CommandForm& c : formats::motionCommands()) codes.push_back(c.code);
   MotionPack pack;
   for (int m = 0; m < int(codes.size()); ++m) {
     pack.index[size_t(m)] = uint32_t(pack.records.size());

@@ -231,7 +231,7 @@ class Assembler {
     return true;
   }
 
-  bool parseTarget(const Line& line, const OperandSpec& op, const std::string& text, int ownMotion,
+  bool parseTarget(const Line& line, const OperandForm& op, const std::string& text, int ownMotion,
                    int& motion, int& step) {
     size_t colon = text.find(':');
     if (colon == std::string::npos) {
@@ -259,7 +259,7 @@ class Assembler {
     return false;
   }
 
-  void parseOperand(const Line& line, const OperandSpec& op, const std::string& text, bool bare,
+  void parseOperand(const Line& line, const OperandForm& op, const std::string& text, bool bare,
                     int ownMotion, MotionRecord& record) {
     if (op.kind == OperandKind::Flag && bare) {
       writeComponent(record, op.parts[0], 1);
@@ -305,14 +305,14 @@ class Assembler {
     const Line& line = p.line;
     MotionRecord record{};
     const std::string& mnemonic = line.words[0];
-    const CommandSpec* spec = commandByName(mnemonic);
+    const CommandForm* form = commandByName(mnemonic);
     bool raw = mnemonic == "raw";
-    if (!spec && !raw) {
+    if (!form && !raw) {
       error(line, "unknown command '" + mnemonic + "'");
       return record;
     }
-    if (spec) record[kCommandByte] = uint8_t(spec->code);
-    std::array<bool, kMotionRecordSize> covered = coveredBytes(spec);
+    if (form) record[kCommandByte] = uint8_t(form->code);
+    std::array<bool, kMotionRecordSize> covered = coveredBytes(form);
     std::vector<std::string> seen;
     for (size_t w = 1; w < line.words.size(); ++w) {
       const std::string& word = line.words[w];
@@ -331,9 +331,9 @@ class Assembler {
           error(line, "operand 'cmd' needs a value");
         continue;
       }
-      const OperandSpec* op = nullptr;
-      if (spec)
-        for (const OperandSpec& o : spec->operands)
+      const OperandForm* op = nullptr;
+      if (form)
+        for (const OperandForm& o : form->operands)
           if (name == o.name) op = &o;
       if (op) {
         parseOperand(line, *op, text, bare, p.motion, record);

@@ -8,27 +8,27 @@ using K = OperandKind;
 using T = FieldType;
 using R = RefKind;
 
-OperandSpec value(const char* name, T type, int offset, R ref = R::None, int bias = 0) {
+OperandForm value(const char* name, T type, int offset, R ref = R::None, int bias = 0) {
   return {name, K::Value, {{type, offset, bias}}, ref};
 }
 
-OperandSpec pair(const char* name, T type, int first, int second) {
+OperandForm pair(const char* name, T type, int first, int second) {
   return {name, K::Value, {{type, first}, {type, second}}};
 }
 
-OperandSpec flag(const char* name, T type, int offset) { return {name, K::Flag, {{type, offset}}}; }
+OperandForm flag(const char* name, T type, int offset) { return {name, K::Flag, {{type, offset}}}; }
 
-OperandSpec target(const char* name, int motion, int step) {
+OperandForm target(const char* name, int motion, int step) {
   return {name, K::Target, {{T::U16, motion}, {T::U16, step}}, R::Motion};
 }
 
 // A motion stored plus one, 0 meaning none.
-OperandSpec motionPlusOne(const char* name, int offset) {
+OperandForm motionPlusOne(const char* name, int offset) {
   return value(name, T::U16, offset, R::Motion, 1);
 }
 
-std::vector<CommandSpec> buildCommands() {
-  std::vector<CommandSpec> all;
+std::vector<CommandForm> buildCommands() {
+  std::vector<CommandForm> all;
   all.push_back({1,
                  "move",
                  {value("img", T::U8, 0, R::Image), value("frames", T::S8, 1),
@@ -76,7 +76,7 @@ std::vector<CommandSpec> buildCommands() {
                   flag("screen", T::S8, 17)}});
   {
     static const char* names[8] = {"24", "25", "26", "27", "28", "29", "30", "31"};
-    CommandSpec react{10, "react", {}};
+    CommandForm react{10, "react", {}};
     for (int k = 0; k < 8; ++k) react.operands.push_back(motionPlusOne(names[k], 4 + 2 * k));
     all.push_back(react);
   }
@@ -85,7 +85,7 @@ std::vector<CommandSpec> buildCommands() {
   {
     static const char* names[16] = {"d0", "d1", "d2",  "d3",  "d4",  "d5",  "d6",  "d7",
                                     "d8", "d9", "d10", "d11", "d12", "d13", "d14", "d15"};
-    CommandSpec aim{21, "aim", {value("var", T::U8, 0, R::Variable)}};
+    CommandForm aim{21, "aim", {value("var", T::U8, 0, R::Variable)}};
     for (int d = 0; d < 16; ++d)
       aim.operands.push_back(value(names[d], T::U8, 4 + d, R::None, 128));
     all.push_back(aim);
@@ -101,7 +101,7 @@ std::vector<CommandSpec> buildCommands() {
                   motionPlusOne("near", 0),
                   motionPlusOne("far", 4)}});
   {
-    CommandSpec flags{30, "flags", {value("class", T::U8, 0, R::DamageClass, 1)}};
+    CommandForm flags{30, "flags", {value("class", T::U8, 0, R::DamageClass, 1)}};
     static const char* names[4] = {"f0", "f1", "f2", "f3"};
     for (int g = 0; g < 4; ++g)
       flags.operands.push_back(
@@ -141,19 +141,19 @@ std::vector<CommandSpec> buildCommands() {
 
 }  // namespace
 
-const std::vector<CommandSpec>& motionCommands() {
-  static const std::vector<CommandSpec> all = buildCommands();
+const std::vector<CommandForm>& motionCommands() {
+  static const std::vector<CommandForm> all = buildCommands();
   return all;
 }
 
-const CommandSpec* commandByCode(int code) {
-  for (const CommandSpec& c : motionCommands())
+const CommandForm* commandByCode(int code) {
+  for (const CommandForm& c : motionCommands())
     if (c.code == code) return &c;
   return nullptr;
 }
 
-const CommandSpec* commandByName(const std::string& mnemonic) {
-  for (const CommandSpec& c : motionCommands())
+const CommandForm* commandByName(const std::string& mnemonic) {
+  for (const CommandForm& c : motionCommands())
     if (mnemonic == c.mnemonic) return &c;
   return nullptr;
 }
@@ -226,11 +226,11 @@ bool componentIsZero(const MotionRecord& record, const Component& c) {
   return true;
 }
 
-std::array<bool, kMotionRecordSize> coveredBytes(const CommandSpec* spec) {
+std::array<bool, kMotionRecordSize> coveredBytes(const CommandForm* form) {
   std::array<bool, kMotionRecordSize> covered{};
   covered[kCommandByte] = true;
-  if (!spec) return covered;
-  for (const OperandSpec& op : spec->operands)
+  if (!form) return covered;
+  for (const OperandForm& op : form->operands)
     for (const Component& c : op.parts)
       for (int i = 0; i < componentSize(c.type); ++i) covered[size_t(c.offset + i)] = true;
   return covered;

@@ -34,7 +34,7 @@ struct EnumName {
   const char* name;
 };
 
-struct OperandSpec {
+struct OperandForm {
   const char* name;
   OperandKind kind;
   std::vector<Component> parts;
@@ -42,16 +42,16 @@ struct OperandSpec {
   std::vector<EnumName> names = {};
 };
 
-struct CommandSpec {
+struct CommandForm {
   int code;
   const char* mnemonic;
-  std::vector<OperandSpec> operands;
+  std::vector<OperandForm> operands;
 };
 
 // Every command the interpreter knows. A record of any other code is written "raw cmd=N".
-const std::vector<CommandSpec>& motionCommands();
-const CommandSpec* commandByCode(int code);
-const CommandSpec* commandByName(const std::string& mnemonic);
+const std::vector<CommandForm>& motionCommands();
+const CommandForm* commandByCode(int code);
+const CommandForm* commandByName(const std::string& mnemonic);
 
 int componentSize(FieldType type);
 // The values a component accepts, after its bias.
@@ -63,6 +63,6 @@ void writeComponent(MotionRecord& record, const Component& c, int value);
 bool componentIsZero(const MotionRecord& record, const Component& c);
 
 // Which bytes of a record of this command its operands cover (byte 3 is always covered).
-std::array<bool, kMotionRecordSize> coveredBytes(const CommandSpec* spec);
+std::array<bool, kMotionRecordSize> coveredBytes(const CommandForm* form);
 
 }  // namespace formats

@@ -19,7 +19,7 @@ struct Labels {
   static std::string name(int step) { return "r" + std::to_string(step); }
 };
 
-std::string formatOperand(const MotionRecord& record, const OperandSpec& op, const Labels& labels) {
+std::string formatOperand(const MotionRecord& record, const OperandForm& op, const Labels& labels) {
   std::string out = op.name;
   int first = readComponent(record, op.parts[0]);
   switch (op.kind) {
@@ -46,11 +46,11 @@ std::string formatOperand(const MotionRecord& record, const OperandSpec& op, con
 }
 
 std::string formatRecord(const MotionRecord& record, const Labels& labels) {
-  const CommandSpec* spec = commandByCode(record[kCommandByte]);
+  const CommandForm* form = commandByCode(record[kCommandByte]);
   std::string line;
-  if (spec) {
-    line = spec->mnemonic;
-    for (const OperandSpec& op : spec->operands) {
+  if (form) {
+    line = form->mnemonic;
+    for (const OperandForm& op : form->operands) {
       bool zero = true;
       for (const Component& c : op.parts) zero = zero && componentIsZero(record, c);
       if (!zero) line += " " + formatOperand(record, op, labels);
@@ -59,7 +59,7 @@ std::string formatRecord(const MotionRecord& record, const Labels& labels) {
     line = "raw";
     if (record[kCommandByte]) line += " cmd=" + std::to_string(record[kCommandByte]);
   }
-  std::array<bool, kMotionRecordSize> covered = coveredBytes(spec);
+  std::array<bool, kMotionRecordSize> covered = coveredBytes(form);
   for (size_t b = 0; b < kMotionRecordSize; ++b)
     if (!covered[b] && record[b])
       line += " b" + std::to_string(b) + "=" + std::to_string(record[b]);
@@ -70,9 +70,9 @@ Labels labelsOf(const MotionPack& pack, int m) {
   Labels labels;
   labels.motion = m;
   for (uint32_t r = pack.first(m); r < pack.end(m); ++r) {
-    const CommandSpec* spec = commandByCode(pack.records[r][kCommandByte]);
-    if (!spec) continue;
-    for (const OperandSpec& op : spec->operands) {
+    const CommandForm* form = commandByCode(pack.records[r][kCommandByte]);
+    if (!form) continue;
+    for (const OperandForm& op : form->operands) {
       if (op.kind != OperandKind::Target || componentIsZero(pack.records[r], op.parts[0]) ||
           readComponent(pack.records[r], op.parts[0]) != m)
         continue;

@@ -170,12 +170,12 @@ class Validator {
   }
 
   void checkRecord(int m, int k, const MotionRecord& record) {
-    const CommandSpec* spec = commandByCode(record[kCommandByte]);
-    if (!spec) return;
+    const CommandForm* form = commandByCode(record[kCommandByte]);
+    if (!form) return;
     std::string where = "motion " + std::to_string(m) + " record " + std::to_string(k) + " (" +
-                        spec->mnemonic + ")";
-    bool fromVar = spec->code == 36 && record[2] != 0;
-    for (const OperandSpec& op : spec->operands) {
+                        form->mnemonic + ")";
+    bool fromVar = form->code == 36 && record[2] != 0;
+    for (const OperandForm& op : form->operands) {
       int v = readComponent(record, op.parts[0]);
       bool absent = componentIsZero(record, op.parts[0]);
       std::string at = where + " " + op.name;
