@@ -140,7 +140,8 @@ inline bool decode(const std::uint8_t* bytes, std::size_t size, AnimData& out, s
   detail::Reader r(bytes, size);
   int version = 0;
   if (!r.bytes(kMagic, 4)) return error = "not a pad animation file", false;
-  if (!r.u16(version) || version != kVersion) {
+  if (!r.u16(version)) return error = "truncated", false;
+  if (version != kVersion) {
     return error = "unsupported version " + std::to_string(version), false;
   }
   AnimData data;
