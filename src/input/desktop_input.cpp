@@ -73,8 +73,16 @@ void DesktopInput::beginFrame() {
   for (std::size_t r = 0; r < std::size_t(kPadRoles); ++r) {
     bool down = scriptRoleHeld(r);
     for (int code : bindings_.keys[r]) down = keyHeld(code) || down;
-    for (engine::ControllerInput in : bindings_.buttons[r]) down = buttonHeld(in) || down;
-    held_[r] = down;
+    bool byController = false;
+    for (engine::ControllerInput in : bindings_.buttons[r]) {
+      byController = buttonHeld(in) || byController;
+    }
+    if (byController != controllerHeld_[r] && controllerObserver_) {
+      controllerObserver_(std::string("pad ") + padRoleName(PadRole(r)) +
+                          (byController ? " down" : " up"));
+    }
+    controllerHeld_[r] = byController;
+    held_[r] = down || byController;
   }
   keysTapped_.clear();
   scriptTapped_.fill(false);
@@ -142,6 +150,8 @@ void DesktopInput::resetAll() {
   keysTapped_.clear();
   blockedKeys_.clear();
   blockedButtons_.clear();
+  controllerHeld_.fill(false);
+  controllerObserver_ = nullptr;
   visibility_ = PadVisibility::Auto;
   lastWasTouch_ = true;
 }

@@ -3,6 +3,7 @@
 // buttons: the pad asks, for each button of its current mode, whether a source holds the
 // button's role, inside its own per-frame update.
 #include <array>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -51,6 +52,12 @@ class DesktopInput {
   PadVisibility visibility() const { return visibility_; }
   bool picturesShown() const;
 
+  // Called with "pad BUTTON down|up" whenever a controller starts or stops holding a
+  // button, so a recording can replay controller play as script events.
+  void setControllerObserver(std::function<void(const std::string&)> observer) {
+    controllerObserver_ = std::move(observer);
+  }
+
   // Back to a fresh state with the default bindings (tests).
   void resetAll();
 
@@ -68,6 +75,8 @@ class DesktopInput {
   std::set<int> keysTapped_;  // pressed since the last frame
   std::set<int> blockedKeys_;
   std::set<int> blockedButtons_;
+  std::array<bool, kPadRoles> controllerHeld_{};
+  std::function<void(const std::string&)> controllerObserver_;
   PadVisibility visibility_ = PadVisibility::Auto;
   bool lastWasTouch_ = true;
 };

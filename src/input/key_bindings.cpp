@@ -138,6 +138,48 @@ std::string KeyBindings::describe() const {
   return out;
 }
 
+std::string bindingsSetting(const KeyBindings& bindings) {
+  std::string out;
+  auto add = [&out](const std::string& name, const std::vector<std::string>& items) {
+    if (!out.empty()) out += ';';
+    out += name + '=';
+    if (items.empty()) out += "none";
+    for (std::size_t i = 0; i < items.size(); ++i) out += (i == 0 ? "" : ",") + items[i];
+  };
+  for (std::size_t r = 0; r < std::size_t(kPadRoles); ++r) {
+    std::vector<std::string> keys;
+    for (engine::KeyCode k : bindings.keys[r]) keys.push_back(engine::keyName(k));
+    add(padRoleName(PadRole(r)), keys);
+  }
+  for (std::size_t r = 0; r < std::size_t(kPadRoles); ++r) {
+    std::vector<std::string> buttons;
+    for (engine::ControllerInput c : bindings.buttons[r]) {
+      buttons.push_back(engine::controllerInputName(c));
+    }
+    add(std::string("controller:") + padRoleName(PadRole(r)), buttons);
+  }
+  return out;
+}
+
+bool applyBindingsSetting(const std::string& setting, KeyBindings& bindings, std::string& error) {
+  std::string text;
+  std::stringstream in(setting);
+  std::string item;
+  while (std::getline(in, item, ';')) {
+    if (item.rfind("controller:", 0) == 0) item = "controller " + item.substr(11);
+    text += item + "\n";
+  }
+  KeyBindings result = KeyBindings::defaults();
+  std::vector<std::string> problems;
+  result.apply(text, "keys setting", problems);
+  if (!problems.empty()) {
+    error = problems.front();
+    return false;
+  }
+  bindings = result;
+  return true;
+}
+
 std::string keyBindingsPath() {
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
   if (xdg != nullptr && *xdg != '\0') return std::string(xdg) + "/vantor/keys.cfg";

@@ -25,6 +25,11 @@ struct KeyBindings {
   std::string describe() const;
 };
 
+// The bindings as one word for a recording's "#setting keys" line, and back: buttons
+// separated by ';', keys by ',', controller buttons after "controller:".
+std::string bindingsSetting(const KeyBindings& bindings);
+bool applyBindingsSetting(const std::string& setting, KeyBindings& bindings, std::string& error);
+
 // $XDG_CONFIG_HOME/vantor/keys.cfg, or ~/.config/vantor/keys.cfg; "" when neither
 // variable is set.
 std::string keyBindingsPath();

@@ -234,3 +234,28 @@ TEST(BindingsFileTest, SettingsLiveUnderTheConfigHome) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BindingsSettingTest, ChangedBindingsSurviveTheRecordingSetting) {
+  input::KeyBindings changed = input::KeyBindings::defaults();
+  std::vector<std::string> problems;
+  changed.apply("jump = Space\nshot = none\ncontroller weapon = x, dpup\n", "keys.cfg", problems);
+  ASSERT_TRUE(problems.empty());
+  input::KeyBindings back;
+  std::string error;
+  ASSERT_TRUE(input::applyBindingsSetting(input::bindingsSetting(changed), back, error)) << error;
+  EXPECT_EQ(back.keys, changed.keys);
+  EXPECT_EQ(back.buttons, changed.buttons);
+  EXPECT_EQ(input::bindingsSetting(changed).find(' '), std::string::npos) << "one word";
+}
+
+TEST(BindingsSettingTest, BadSettingIsRefusedAndLeavesTheBindings) {
+  input::KeyBindings b = input::KeyBindings::defaults();
+  std::string error;
+  EXPECT_FALSE(input::applyBindingsSetting("jump=Space;leap=Q", b, error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(b.keys, input::KeyBindings::defaults().keys);
+}
+
+}  // namespace
