@@ -48,6 +48,7 @@ std::shared_ptr<LoadedData> load(AnimData data, const std::string& what) {
   auto loaded = std::make_shared<LoadedData>();
   for (const engine::Bitmap& b : pictures) {
     engine::Texture* t = b.width > 0 ? engine::Texture::createWithBitmap(b) : nullptr;
+    if (t != nullptr) t->retain();  // kept for the run, past the frame's pool
     loaded->textures.push_back(t);
   }
   loaded->data = std::move(data);
