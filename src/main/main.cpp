@@ -12,6 +12,8 @@
 #include "app/harness/runner.h"
 #include "app/harness_hooks.h"
 #include "app/lib_display.h"
+#include "formats/validate.h"
+#include "main/wiring.h"
 #include "platform/engine/director.h"
 #include "platform/engine/files.h"
 
@@ -63,6 +65,15 @@ int main(int argc, char** argv) {
   files.setDataDirectory(dataDir);
   files.setWritableDirectory(engine::FileUtils::findWritableDirectory(options.saveDir));
 
+  if (options.validateData) {
+    std::vector<std::string> problems;
+    bool ok = formats::validatePack(dataDir, problems);
+    for (const std::string& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
+    if (ok && problems.empty()) std::printf("%s: no problems found\n", dataDir.c_str());
+    return ok && problems.empty() ? 0 : 1;
+  }
+  if (!vantor_main::wireLayers(options, error)) return fail(error);
+
   app::InputScript script;
   if (!options.inputFile.empty()) {
     auto text = engine::FileUtils::readFile(options.inputFile);
@@ -91,6 +102,7 @@ int main(int argc, char** argv) {
     return fail("--warp: " + error);
   }
   int status = app::runFrames(options, application, script);
+  vantor_main::unwireLayers();
   director.destroyView();
   return status;
 }

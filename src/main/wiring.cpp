@@ -1,0 +1,59 @@
+#include "main/wiring.h"
+
+#include "app/brew_applet.h"
+#include "app/game_manager.h"
+#include "app/harness_hooks.h"
+#include "app/scene_manager.h"
+#include "device/google_play_games_manager.h"
+#include "input/input_start.h"
+#include "platform/audio/audio_kit.h"
+#include "platform/host/desktop_host.h"
+#include "screens/canvas_factory.h"
+#include "sound/lib_sound_ck_manager.h"
+#include "sound/sound_snapshot.h"
+
+namespace vantor_main {
+
+namespace {
+
+void startBridge(engine::Layer* layer) {
+  host::DesktopHost::instance().setOverlayParent(layer);
+  kelp_lib::GooglePlayGamesManager::GooglePlayGamesInit();
+}
+
+void writeSoundDump(app::JsonWriter& json) {
+  kelp_lib::SoundSnapshot s = kelp_lib::takeSoundSnapshot();
+  json.beginObject("sound");
+  json.value("device", s.device);
+  json.value("music", s.music);
+  json.value("musicPlaying", s.musicPlaying);
+  json.beginArray("effects");
+  for (int e : s.effects) json.element(static_cast<long long>(e));
+  json.endArray();
+  json.value("starts", s.starts);
+  json.beginArray("lastStarted");
+  for (const std::string& name : s.lastStarted) json.element(name);
+  json.endArray();
+  json.endObject();
+}
+
+}  // namespace
+
+bool wireLayers(const app::Options& options, std::string& error) {
+  if (!input::startInput(options.pad, !options.headless, error)) return false;
+  // Headless runs are faster than real time, so sound follows the frames there.
+  audio::init({.openDevice = !options.headless, .frameClock = options.headless});
+  host::DesktopHost::instance().install();
+  app::registerDumpSection(writeSoundDump);
+  kelp_lib::Lib_SceneManager::setStartHooks(&startBridge, &input::attachTouch);
+  BrewApplet::setCanvasFactory(&screens::createGameCanvas);
+  return true;
+}
+
+void unwireLayers() {
+  kelp_lib::Lib_SoundCkManager::getInstance().releaseAll();
+  audio::shutdown();
+  host::DesktopHost::instance().waitForSignIn();
+}
+
+}  // namespace vantor_main
