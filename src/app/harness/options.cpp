@@ -182,7 +182,7 @@ std::string helpText() {
   text +=
       "\nkeys (change them in $XDG_CONFIG_HOME/vantor/keys.cfg):\n"
       "  arrows or W A S D   move          Z or K   jump\n"
-      "  X or J              shot          A or L   weapon\n"
+      "  X or J              shot          C or L   weapon\n"
       "  Enter               menu / OK     Backspace  option / back\n"
       "  Escape              the device's back key\n"
       "  controller: d-pad or left stick, A jump, B or X shot, Y weapon,\n"
