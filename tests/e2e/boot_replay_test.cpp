@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "platform/engine/files.h"
+#include "platform/engine/png.h"
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using testing_support::binPath;
+using testing_support::readText;
+using testing_support::runProgram;
+using testing_support::TempDir;
+
+const std::string kGame = binPath("vantor");
+const std::string kReplay = std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/boot_replay.txt";
+
+int jsonInt(const std::string& json, const std::string& key) {
+  std::smatch m;
+  const std::regex pattern("\"" + key + "\":(-?[0-9]+)");
+  return std::regex_search(json, m, pattern) ? std::stoi(m[1]) : -12345;
+}
+
+TEST(BootReplay, TheCommittedBootReplaysHashForHash) {
+  TempDir t;
+  auto r = runProgram({kGame, "--headless", "--save-dir", t.file("save"), "--input", kReplay,
+                       "--verify", "--dump-state", t.file("state.json")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  // A run without the game canvas has no hashes to compare; make sure the boot really ran.
+  const std::string state = readText(t.file("state.json"));
+  EXPECT_EQ(jsonInt(state, "gameState"), 5) << state.substr(0, 400);
+  EXPECT_EQ(jsonInt(state, "prevState"), 300);
+  EXPECT_EQ(jsonInt(state, "motionCount"), 3058);
+  EXPECT_GT(jsonInt(state, "objectLimit"), 0);
+  EXPECT_NE(state.find("\"GAME START\""), std::string::npos) << "text lines loaded";
+}
+
+TEST(BootReplay, AChangedHashStopsTheReplayWithAFailure) {
+  TempDir t;
+  std::string script = readText(kReplay);
+  const std::size_t at = script.find("#hash 120 ");
+  ASSERT_NE(at, std::string::npos);
+  char& digit = script[at + 10];
+  digit = digit == '0' ? '1' : '0';
+  auto r = runProgram({kGame, "--headless", "--save-dir", t.file("save"), "--input",
+                       t.write("bad.txt", script), "--verify"});
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.err.find("120"), std::string::npos) << r.err;
+}
+
+// The colour of the maker logo's ring, and of the title name's upper face.
+bool hasColour(const engine::Bitmap& b, std::uint32_t rgb) {
+  for (int y = 0; y < b.height; ++y)
+    for (int x = 0; x < b.width; ++x)
+      if ((b.pixel(x, y) >> 8) == rgb) return true;
+  return false;
+}
+
+TEST(BootPictures, TheLogoShowsDuringTheLogoAndIsGoneAfterIt) {
+  TempDir t;
+  for (const char* frame : {"20", "110"}) {
+    const std::string shot = t.file(std::string("shot") + frame + ".png");
+    auto r = runProgram({kGame, "--headless", "--frames", frame, "--seed", "1", "--save-dir",
+                         t.file("save"), "--screenshot", shot});
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto png = engine::FileUtils::readFile(shot);
+    ASSERT_TRUE(png.has_value());
+    engine::Bitmap picture;
+    ASSERT_TRUE(engine::decodePNG(png->data(), png->size(), picture));
+    EXPECT_EQ(hasColour(picture, 0xE8B040), std::string(frame) == "20") << "frame " << frame;
+  }
+}
+
+}  // namespace
