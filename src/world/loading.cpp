@@ -90,9 +90,9 @@ void MyCanvas::Loop_Init() {
 
 void MyCanvas::makeLayerImages() {
   for (int k = 0; k < 5; ++k) {
-    vantor::Image& image = images[51 + k];
-    image = vantor::Image::createImage(viewWidth, viewHeight, 0x111111);
-    layerGraphics[k] = image.getGraphics();
+    layerImages[k] = vantor::Image::createImage(viewWidth, viewHeight, 0x111111);
+    images[51 + k] = layerImages[k];
+    layerGraphics[k] = layerImages[k].getGraphics();
     if (layerGraphics[k] == nullptr) continue;
     layerGraphics[k]->font = font;
     layerGraphics[k]->setClip(0, 0, viewWidth, viewHeight);

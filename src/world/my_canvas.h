@@ -85,6 +85,9 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   std::uint8_t vibratorAvailable = 0;
   GraphicsBrew screenGraphics{nullptr};
   GraphicsEx* layerGraphics[5] = {};
+  // The off-screen images behind layerGraphics, held here as well so that a picture loaded
+  // over one of their slots cannot free a context still in use.
+  vantor::Image layerImages[5];
   world::Checked<vantor::Image, world::kImageSlots> images;
   world::Checked<vantor::Palette, world::kPalettes> palettes;
   SoundPlayer soundPlayer;

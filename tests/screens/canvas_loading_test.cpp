@@ -155,5 +155,20 @@ TEST_F(Loading, ASecondPassKeepsTheMapPackAndReadsTheMotionsAgain) {
   EXPECT_EQ(canvas->motionPack.size(), 12240u);
 }
 
+TEST_F(Loading, APictureLoadedOverALayerSlotLeavesTheLayerUsable) {
+  enterLoading();
+  ASSERT_GT(framesToTitle(*canvas, [this] { loadingFrame(); }), 0);
+  GraphicsEx* layer = canvas->layerGraphics[0];
+  ASSERT_NE(layer, nullptr);
+  canvas->readGrp(51, 3);
+  canvas->images[52].reset();
+  layer->setColor(0xFFFFFF);
+  layer->fillRect(0, 0, 8, 8);
+  canvas->layerGraphics[1]->fillRect(0, 0, 8, 8);
+  canvas->run();
+  EXPECT_EQ(canvas->layerImages[0].getGraphics(), layer);
+  EXPECT_NE(layer->target, nullptr);
+}
+
 }  // namespace
 }  // namespace screens_test
