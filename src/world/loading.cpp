@@ -99,7 +99,12 @@ void MyCanvas::makeLayerImages() {
   }
 }
 
-void MyCanvas::setVolumeFromLevel() { soundPlayer.setVolume(volumeLevel * 20); }
+void MyCanvas::setVolumeFromLevel() {
+  // The level comes from the save; one no volume table has is silence, and is never
+  // multiplied past the int range.
+  const bool known = volumeLevel >= 0 && volumeLevel < SoundPlayer::kLevels;
+  soundPlayer.setVolume(known ? volumeLevel * 20 : -1);
+}
 
 void MyCanvas::MAPExpansion() { mapPack = loadDataFile("map/map.pac"); }
 

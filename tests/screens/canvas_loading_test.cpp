@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "screens/canvas_fixture.h"
+#include "sound/lib_sound_ck_manager.h"
 
 namespace screens_test {
 namespace {
@@ -168,6 +169,16 @@ TEST_F(Loading, APictureLoadedOverALayerSlotLeavesTheLayerUsable) {
   canvas->run();
   EXPECT_EQ(canvas->layerImages[0].getGraphics(), layer);
   EXPECT_NE(layer->target, nullptr);
+}
+
+TEST_F(Loading, AVolumeLevelNoTableHasIsSilence) {
+  Bytes block(150, 0);
+  for (int i = 0; i < 4; ++i) block[24 + std::size_t(i)] = i == 0 ? 0x7F : 0xFF;
+  writeSave(block);
+  enterLoading();
+  ASSERT_GT(framesToTitle(*canvas, [this] { loadingFrame(); }), 0);
+  EXPECT_EQ(canvas->volumeLevel, 0x7FFFFFFF);
+  EXPECT_EQ(kelp_lib::Lib_SoundCkManager::getInstance().musicVolume, 0.0f);
 }
 
 }  // namespace
