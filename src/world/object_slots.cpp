@@ -35,7 +35,7 @@ void GameRecord::Load_Game() {
   for (int i = 1; i < placementsInUse; ++i) {
     const Placement& p = placements.data()[i];
     if (p.map != mapNo) continue;
-    if (!(p.x <= scrollX + 272 || (p.flags & 0x80) != 0)) continue;
+    if (!(p.x <= static_cast<long long>(scrollX) + 272 || (p.flags & 0x80) != 0)) continue;
     if (placementGone.data()[i] != 0) continue;
     if (i >= 722 && i < 730 && bossBeaten.data()[i - 722] == 1) continue;
     const int slot = SeekObj(p.firstSlot);

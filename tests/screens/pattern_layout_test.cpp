@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 TEST(PatternSource, CellsFollowTheSheetWidthOfTheirSlot) {
@@ -82,6 +84,23 @@ TEST(TextCells, CentredStringsStartWhereTheirLengthSays) {
   EXPECT_EQ(screens::centredLayerX(vantor::String("ABC").length()), 116);
   EXPECT_EQ(screens::centredScreenX(30), 0);
   EXPECT_EQ(screens::centredScreenX(0), 120);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PatternLimits, ScriptSizedValuesNeverOverflow) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  EXPECT_FALSE(screens::cellOnScreen(kMax, 0, 8, 8));
+  EXPECT_FALSE(screens::cellOnScreen(kMin, 0, 8, 8));
+  EXPECT_TRUE(screens::cellOnScreen(-8, 0, kMax, 8));
+  int sx = 0;
+  int sy = 0;
+  EXPECT_TRUE(screens::cellSource(1, 8, kMax, kMax, sx, sy));
+  EXPECT_TRUE(screens::cellSource(1, 8, 8, kMin, sx, sy));
+  EXPECT_TRUE(screens::textCells("AAAA", "A", "", kMax - 3, false).empty());
 }
 
 }  // namespace
