@@ -39,7 +39,7 @@ MyCanvas::MyCanvas() {
   viewHeight = 240;
   screenOffsetX = (vantor::System::getWidth() - 272) / 2;
   screenOffsetY = (vantor::System::getHeight() - 240) / 2;
-  screenGraphics.setColor(0);
+  screenGraphics.clear(0);
   font = vantor::getFont(0x70000100);
   screenGraphics.font = font;
 
