@@ -7,31 +7,13 @@
 #include <optional>
 #include <sstream>
 
+#include "formats/source_files.h"
+
 namespace formats {
 
 namespace {
 
-struct Line {
-  const SourceFile* file;
-  int number;
-  std::vector<std::string> words;
-};
-
-std::vector<Line> splitLines(const SourceFile& f) {
-  std::vector<Line> out;
-  std::istringstream in(f.text);
-  std::string raw;
-  int n = 0;
-  while (std::getline(in, raw)) {
-    ++n;
-    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-    Line line{&f, n, {}};
-    std::istringstream words(raw);
-    for (std::string w; words >> w;) line.words.push_back(w);
-    out.push_back(line);
-  }
-  return out;
-}
+using Line = SourceLine;
 
 std::optional<long> parseNumber(const std::string& s) {
   if (s.empty()) return std::nullopt;
@@ -129,7 +111,7 @@ class Compiler {
     TileSet set;
     Line first{&f, 0, {}};
     std::vector<std::pair<Line, TileSet>> variants;
-    for (const Line& line : splitLines(f)) {
+    for (const Line& line : splitSourceLines(f, false)) {
       if (isComment(line)) continue;
       const std::vector<std::string>& w = line.words;
       if (first.number == 0) first = line;
@@ -204,7 +186,7 @@ class Compiler {
   }
 
   void readMaps(const SourceFile& f) {
-    std::vector<Line> lines = splitLines(f);
+    std::vector<Line> lines = splitSourceLines(f, false);
     PendingMap* current = nullptr;
     std::map<char, GridObject> objects;
     for (size_t i = 0; i < lines.size(); ++i) {

@@ -6,16 +6,13 @@
 
 #include "formats/motion_commands.h"
 #include "formats/motion_source.h"
+#include "formats/source_files.h"
 
 namespace formats {
 
 namespace {
 
-struct Line {
-  const SourceFile* file;
-  int number;
-  std::vector<std::string> words;
-};
+using Line = SourceLine;
 
 struct PendingRecord {
   Line line;
@@ -101,18 +98,8 @@ class Assembler {
   }
 
   void split(const SourceFile& f) {
-    std::istringstream in(f.text);
-    std::string raw;
-    int n = 0;
-    while (std::getline(in, raw)) {
-      ++n;
-      size_t hash = raw.find('#');
-      if (hash != std::string::npos) raw.resize(hash);
-      std::istringstream words(raw);
-      Line line{&f, n, {}};
-      for (std::string w; words >> w;) line.words.push_back(w);
-      if (!line.words.empty()) lines_.push_back(line);
-    }
+    std::vector<Line> lines = splitSourceLines(f, true);
+    lines_.insert(lines_.end(), lines.begin(), lines.end());
   }
 
   void collectConstants() {

@@ -2,10 +2,27 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 #include "formats/bytes.h"
 
 namespace formats {
+
+std::vector<SourceLine> splitSourceLines(const SourceFile& f, bool stripComments) {
+  std::vector<SourceLine> out;
+  std::istringstream in(f.text);
+  std::string raw;
+  int n = 0;
+  while (std::getline(in, raw)) {
+    ++n;
+    if (stripComments) raw.resize(std::min(raw.size(), raw.find('#')));
+    SourceLine line{&f, n, {}};
+    std::istringstream words(raw);
+    for (std::string w; words >> w;) line.words.push_back(w);
+    if (!stripComments || !line.words.empty()) out.push_back(std::move(line));
+  }
+  return out;
+}
 
 bool gatherSources(const std::vector<std::string>& paths, const std::string& extension,
                    std::vector<SourceFile>& files, std::string& error) {
