@@ -4,10 +4,12 @@
 #include "app/global_data_manager.h"
 #include "app/harness_hooks.h"
 #include "app/lib_display.h"
+#include "device/google_play_games_manager.h"
 #include "device/lib_device_system.h"
 #include "device/lib_file_manager.h"
 #include "handset/render_manager.h"
 #include "handset/system.h"
+#include "input/input_harness.h"
 #include "input/pad_handover.h"
 #include "platform/engine/label.h"
 #include "sound/lib_sound_ck_manager.h"
@@ -31,6 +33,10 @@ MyCanvas::MyCanvas() {
     padBackground.setPos(visible.width / 2, visible.height / 2);
   }
   virtualPad.set(0);
+  virtualPad.onShowAchievements = [] {
+    kelp_lib::GooglePlayGamesManager::GooglePlayGamesShowAchievement();
+  };
+  input::setDumpSources(&virtualPad, &keyInput);
   vibratorAvailable = kelp_lib::Lib_DeviceSystem::isVibrator() ? 1 : 0;
   vibrateAllowed = 1;
 
@@ -68,7 +74,10 @@ MyCanvas::MyCanvas() {
   world::registerRecordViews(this);
 }
 
-MyCanvas::~MyCanvas() { world::registerRecordViews(nullptr); }
+MyCanvas::~MyCanvas() {
+  input::setDumpSources(nullptr, nullptr);
+  world::registerRecordViews(nullptr);
+}
 
 void MyCanvas::run() { world::runCanvasFrame(*this, *this, keyInput); }
 

@@ -58,6 +58,17 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   // Draws the current map into the three map layers.
   void MakeMap();
 
+  // ---- objects and their motion scripts ----
+  // A new object of `motion` at (x, y) in the first free slot from `start`; its slot.
+  int NewObjPut(int x, int y, int motion, int step, int start, int counter);
+  void RunScript(int index);
+  // Draws the live objects and the player.
+  void DrawScript();
+  // The interpreter's state for the object being run.
+  std::int32_t scriptGo = 0;
+  std::int32_t scriptJumped = 0;
+  std::int32_t scriptCount = 0;
+
   // ---- save ----
   void scratchPad_Write();
 

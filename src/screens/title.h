@@ -1,0 +1,32 @@
+#pragma once
+// The title screen's pieces, shared by its frame, its attract demo and their tests.
+#include <cstdint>
+#include <vector>
+
+class MyCanvas;
+
+namespace screens {
+
+// The picture of the title stands in the scene for the whole run; only the menus show it.
+void showTitlePicture(MyCanvas& canvas, bool shown);
+
+// The attract demo: its start (phase 500) and one of its frames (phase 500 and above).
+void startTitleDemo(MyCanvas& canvas);
+void runTitleDemoFrame(MyCanvas& canvas);
+
+// The saved progress the re-report looks at, copied off the canvas so the thread never
+// reads the live record.
+struct SavedProgress {
+  std::uint32_t fileA = 0;    // save slot 16
+  std::uint32_t fileB = 0;    // save slot 0
+  std::uint32_t endings = 0;  // save slot 60
+};
+
+// The achievements the saved progress has earned, in the order they are reported again:
+// file A's stages and events, then file B's, then the endings.
+std::vector<int> achievementsToReport(const SavedProgress& progress);
+// Starts the detached thread that, after a pause, reports them once more when the player
+// is signed in.
+void startAchievementResync(const SavedProgress& progress);
+
+}  // namespace screens
