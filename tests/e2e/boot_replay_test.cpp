@@ -10,12 +10,10 @@
 
 namespace {
 
-using testing_support::binPath;
 using testing_support::readText;
 using testing_support::runProgram;
 using testing_support::TempDir;
 
-const std::string kGame = binPath("vantor");
 const std::string kReplay = std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/boot_replay.txt";
 
 int jsonInt(const std::string& json, const std::string& key) {
@@ -26,8 +24,8 @@ int jsonInt(const std::string& json, const std::string& key) {
 
 TEST(BootReplay, TheCommittedBootReplaysHashForHash) {
   TempDir t;
-  auto r = runProgram({kGame, "--headless", "--save-dir", t.file("save"), "--input", kReplay,
-                       "--verify", "--dump-state", t.file("state.json")});
+  auto r = runProgram({testing_support::gamePath(), "--headless", "--save-dir", t.file("save"),
+                       "--input", kReplay, "--verify", "--dump-state", t.file("state.json")});
   ASSERT_EQ(r.status, 0) << r.err;
   // A run without the game canvas has no hashes to compare; make sure the boot really ran.
   const std::string state = readText(t.file("state.json"));
@@ -45,8 +43,8 @@ TEST(BootReplay, AChangedHashStopsTheReplayWithAFailure) {
   ASSERT_NE(at, std::string::npos);
   char& digit = script[at + 10];
   digit = digit == '0' ? '1' : '0';
-  auto r = runProgram({kGame, "--headless", "--save-dir", t.file("save"), "--input",
-                       t.write("bad.txt", script), "--verify"});
+  auto r = runProgram({testing_support::gamePath(), "--headless", "--save-dir", t.file("save"),
+                       "--input", t.write("bad.txt", script), "--verify"});
   EXPECT_NE(r.status, 0);
   EXPECT_NE(r.err.find("120"), std::string::npos) << r.err;
 }
@@ -63,8 +61,8 @@ TEST(BootPictures, TheLogoShowsDuringTheLogoAndIsGoneAfterIt) {
   TempDir t;
   for (const char* frame : {"20", "110"}) {
     const std::string shot = t.file(std::string("shot") + frame + ".png");
-    auto r = runProgram({kGame, "--headless", "--frames", frame, "--seed", "1", "--save-dir",
-                         t.file("save"), "--screenshot", shot});
+    auto r = runProgram({testing_support::gamePath(), "--headless", "--frames", frame, "--seed",
+                         "1", "--save-dir", t.file("save"), "--screenshot", shot});
     ASSERT_EQ(r.status, 0) << r.err;
     auto png = engine::FileUtils::readFile(shot);
     ASSERT_TRUE(png.has_value());

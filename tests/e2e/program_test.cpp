@@ -7,11 +7,8 @@
 
 namespace {
 
-using testing_support::binPath;
 using testing_support::runProgram;
 using testing_support::TempDir;
-
-const std::string kGame = binPath("vantor");
 
 TEST(Program, PrintFitForDeviceScreens) {
   const std::vector<std::pair<std::string, std::string>> cases = {{"2400x1080", "1280x900\n"},
@@ -19,7 +16,7 @@ TEST(Program, PrintFitForDeviceScreens) {
                                                                   {"1920x1080", "1280x720\n"},
                                                                   {"2960x1440", "1280x832.5\n"}};
   for (const auto& [screen, fit] : cases) {
-    auto r = runProgram({kGame, "--device-screen", screen, "--print-fit"});
+    auto r = runProgram({testing_support::gamePath(), "--device-screen", screen, "--print-fit"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, fit) << screen;
   }
@@ -29,33 +26,33 @@ TEST(Program, BadInvocationsEndWithOneLineAndStatusTwo) {
   TempDir t;
   std::string badScript = t.write("bad.txt", "10 back\n20 jump around\n");
   const std::vector<std::vector<std::string>> cases = {
-      {kGame, "--no-such-flag"},
-      {kGame, "--frames", "many"},
-      {kGame, "--headless", "--data", t.file("missing")},
-      {kGame, "--headless", "--input", t.file("absent.txt")},
-      {kGame, "--headless", "--input", badScript}};
+      {testing_support::gamePath(), "--no-such-flag"},
+      {testing_support::gamePath(), "--frames", "many"},
+      {testing_support::gamePath(), "--headless", "--data", t.file("missing")},
+      {testing_support::gamePath(), "--headless", "--input", t.file("absent.txt")},
+      {testing_support::gamePath(), "--headless", "--input", badScript}};
   for (const auto& args : cases) {
     auto r = runProgram(args);
     EXPECT_EQ(r.status, 2) << args[1] << ": " << r.err;
     ASSERT_FALSE(r.err.empty());
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
   }
-  auto r = runProgram({kGame, "--headless", "--input", badScript});
+  auto r = runProgram({testing_support::gamePath(), "--headless", "--input", badScript});
   EXPECT_NE(r.err.find(":2:"), std::string::npos) << r.err;
 }
 
 TEST(Program, WithoutADisplaySuggestsHeadless) {
-  auto r =
-      runProgram({kGame, "--frames", "1"}, {"SDL_VIDEODRIVER=x11", "DISPLAY", "WAYLAND_DISPLAY"});
+  auto r = runProgram({testing_support::gamePath(), "--frames", "1"},
+                      {"SDL_VIDEODRIVER=x11", "DISPLAY", "WAYLAND_DISPLAY"});
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
 }
 
 TEST(Program, HeadlessRunWritesAScreenshotAndADump) {
   TempDir t;
-  auto r = runProgram({kGame, "--headless", "--frames", "30", "--seed", "1", "--save-dir",
-                       t.file("save"), "--screenshot", t.file("shot.png"), "--dump-state",
-                       t.file("state.json")});
+  auto r = runProgram({testing_support::gamePath(), "--headless", "--frames", "30", "--seed", "1",
+                       "--save-dir", t.file("save"), "--screenshot", t.file("shot.png"),
+                       "--dump-state", t.file("state.json")});
   ASSERT_EQ(r.status, 0) << r.err;
   auto png = engine::FileUtils::readFile(t.file("shot.png"));
   ASSERT_TRUE(png);
@@ -69,10 +66,10 @@ TEST(Program, HeadlessRunWritesAScreenshotAndADump) {
 }
 
 TEST(Program, VersionAndHelp) {
-  auto v = runProgram({kGame, "--version"});
+  auto v = runProgram({testing_support::gamePath(), "--version"});
   EXPECT_EQ(v.status, 0);
   EXPECT_EQ(v.out.rfind("vantor ", 0), 0u);
-  auto h = runProgram({kGame, "--help"});
+  auto h = runProgram({testing_support::gamePath(), "--help"});
   EXPECT_EQ(h.status, 0);
   EXPECT_NE(h.out.find("--screen-shot"), std::string::npos);
 }

@@ -19,5 +19,7 @@ RunResult runProgram(const std::vector<std::string>& args,
 
 // The path of a program built beside the tests.
 std::string binPath(const std::string& name);
+// The game itself.
+inline std::string gamePath() { return binPath("vantor"); }
 
 }  // namespace testing_support

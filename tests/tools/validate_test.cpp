@@ -39,7 +39,7 @@ std::string motionSource(const std::string& extra) {
   return s + "motion 300\n  flags class=10\n  move img=3 frames=1\n" + extra;
 }
 
-std::string mapSource(const std::string& numbers, const std::string& extra) {
+std::string plainMapSource(const std::string& numbers, const std::string& extra) {
   std::string s = "map " + numbers + "\ntileset t\n" + extra + "grid\n";
   for (int r = 0; r < 20; ++r) s += std::string(18, r >= 16 ? '#' : '.') + "\n";
   return s + "end\n";
@@ -66,7 +66,7 @@ class PackFixture {
     for (int i = 0; i < 20; ++i) achievements += "a" + std::to_string(i) + " Name\n";
     dir.write("cfg/achievements.txt", achievements);
     motions("");
-    maps(mapSource("0-" + std::to_string(formats::kHighestMap), ""), "");
+    maps(plainMapSource("0-" + std::to_string(formats::kHighestMap), ""), "");
   }
 
   void put(const std::string& name, const Bytes& bytes) { dir.write(name, text(bytes)); }
@@ -161,7 +161,7 @@ TEST(ValidatePack, ReportsOneLinePerFaultWithFileAndReason) {
        "draws 16x16 at 20,0 of png/3.png, which is 32x16"},
       {"tile outside its picture",
        [&](PackFixture& p) {
-         p.maps(mapSource(allMaps, ""), "", 200,
+         p.maps(plainMapSource(allMaps, ""), "", 200,
                 [](formats::MapBuild& b) { b.maps[5].cells[40] = 2; });
        },
        "map/map.pac: map 5 shows tile 2, but png/6.png holds tiles 0..1"},
@@ -176,18 +176,18 @@ TEST(ValidatePack, ReportsOneLinePerFaultWithFileAndReason) {
       {"object field past the record",
        [](PackFixture& p) { p.motions("motion 400\n  getfield var=1 field=48\n"); },
        "names object field 48"},
-      {"too few maps", [](PackFixture& p) { p.maps(mapSource("0-20", ""), ""); },
+      {"too few maps", [](PackFixture& p) { p.maps(plainMapSource("0-20", ""), ""); },
        "map/map.pac: 21 maps; the program asks for maps up to 195"},
       {"exit out of the pack",
        [&](PackFixture& p) {
-         p.maps(mapSource(allMaps, ""), "", 200,
+         p.maps(plainMapSource(allMaps, ""), "", 200,
                 [](formats::MapBuild& b) { b.maps[0].exits[formats::kExitRight] = 231; });
        },
        "leads to map 230, which is not in the pack"},
       {"placement of an empty motion",
-       [&](PackFixture& p) { p.maps(mapSource(allMaps, "place motion=999 at=8,16\n"), ""); },
+       [&](PackFixture& p) { p.maps(plainMapSource(allMaps, "place motion=999 at=8,16\n"), ""); },
        "bin/haichi.d: placement 1 on map 0 starts motion 999"},
-      {"placement list too short", [&](PackFixture& p) { p.maps(mapSource(allMaps, ""), "", 50); },
+      {"placement list too short", [&](PackFixture& p) { p.maps(plainMapSource(allMaps, ""), "", 50); },
        "bin/haichi.d: 50 records"},
       {"missing music", [](PackFixture& p) { std::filesystem::remove(p.dir.file("sound/7.cks")); },
        "sound/7.cks: missing"},
