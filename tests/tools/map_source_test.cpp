@@ -111,10 +111,10 @@ struct FaultCase {
 
 TEST(MapSource, ChecksWhatTheGameReliesOn) {
   std::string wide = "map 0\ntileset plain\ngrid\n";
-  for (int r = 0; r < 20; ++r) wide += std::string(201, '.') + "\n";
+  for (int r = 0; r < 20; ++r) wide.append(201, '.') += '\n';
   wide += "end\n";
   std::string low = "map 0\ntileset plain\ngrid\n";
-  for (int r = 0; r < 19; ++r) low += std::string(18, '.') + "\n";
+  for (int r = 0; r < 19; ++r) low.append(18, '.') += '\n';
   low += "end\n";
   std::string many;
   for (int m = 0; m < 5; ++m) many += mapSource(std::to_string(m), "");

@@ -41,7 +41,7 @@ std::string motionSource(const std::string& extra) {
 
 std::string plainMapSource(const std::string& numbers, const std::string& extra) {
   std::string s = "map " + numbers + "\ntileset t\n" + extra + "grid\n";
-  for (int r = 0; r < 20; ++r) s += std::string(18, r >= 16 ? '#' : '.') + "\n";
+  for (int r = 0; r < 20; ++r) s.append(18, r >= 16 ? '#' : '.') += '\n';
   return s + "end\n";
 }
 
@@ -187,7 +187,8 @@ TEST(ValidatePack, ReportsOneLinePerFaultWithFileAndReason) {
       {"placement of an empty motion",
        [&](PackFixture& p) { p.maps(plainMapSource(allMaps, "place motion=999 at=8,16\n"), ""); },
        "bin/haichi.d: placement 1 on map 0 starts motion 999"},
-      {"placement list too short", [&](PackFixture& p) { p.maps(plainMapSource(allMaps, ""), "", 50); },
+      {"placement list too short",
+       [&](PackFixture& p) { p.maps(plainMapSource(allMaps, ""), "", 50); },
        "bin/haichi.d: 50 records"},
       {"missing music", [](PackFixture& p) { std::filesystem::remove(p.dir.file("sound/7.cks")); },
        "sound/7.cks: missing"},
