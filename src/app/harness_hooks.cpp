@@ -21,12 +21,30 @@ std::function<unsigned long long()>& hasher() {
   static std::function<unsigned long long()> h;
   return h;
 }
+std::vector<RecordedSetting>& settings() {
+  static std::vector<RecordedSetting> all;
+  return all;
+}
+std::vector<std::function<void(RecordSink)>>& eventSources() {
+  static std::vector<std::function<void(RecordSink)>> all;
+  return all;
+}
 unsigned seedValue = 0;
 std::function<bool(int, int, std::string&)>& warpHandler() {
   static std::function<bool(int, int, std::string&)> h;
   return h;
 }
 }  // namespace
+
+void registerRecordedSetting(RecordedSetting setting) { settings().push_back(std::move(setting)); }
+const std::vector<RecordedSetting>& recordedSettings() { return settings(); }
+
+void registerRecordedEventSource(std::function<void(RecordSink)> source) {
+  eventSources().push_back(std::move(source));
+}
+const std::vector<std::function<void(RecordSink)>>& recordedEventSources() {
+  return eventSources();
+}
 
 void setRunSeed(unsigned seed) { seedValue = seed; }
 unsigned runSeed() { return seedValue; }

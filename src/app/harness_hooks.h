@@ -38,6 +38,23 @@ const ScriptParser* findScriptCommand(const std::string& kind);
 void registerStateHash(std::function<unsigned long long()> hasher);
 bool stateHash(unsigned long long& out);
 
+// A setting that changes play, kept in a recording as "#setting NAME VALUE" and applied
+// again when the recording is replayed.
+struct RecordedSetting {
+  std::string name;
+  std::function<std::string()> current;
+  std::function<bool(const std::string& value, std::string& error)> apply;
+};
+void registerRecordedSetting(RecordedSetting setting);
+const std::vector<RecordedSetting>& recordedSettings();
+
+// Live input that does not pass through the engine's dispatcher (a controller holding pad
+// buttons). While a recording runs, each source is given a sink for its events, written as
+// script events (for example "pad jump down"); afterwards it is given an empty one.
+using RecordSink = std::function<void(const std::string& event)>;
+void registerRecordedEventSource(std::function<void(RecordSink)> source);
+const std::vector<std::function<void(RecordSink)>>& recordedEventSources();
+
 // The seed of the game's random source for this run: --seed, or the recording's seed when
 // a script is replayed, otherwise taken from the clock at start-up.
 void setRunSeed(unsigned seed);

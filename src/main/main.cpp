@@ -82,6 +82,20 @@ int main(int argc, char** argv) {
       return fail(options.inputFile + ":" + error);
     }
   }
+  for (const auto& [name, value] : script.settings) {
+    bool known = false;
+    for (const app::RecordedSetting& setting : app::recordedSettings()) {
+      if (setting.name != name) continue;
+      known = true;
+      if (!setting.apply(value, error)) {
+        return fail(options.inputFile + ": setting " + name + ": " + error);
+      }
+    }
+    if (!known) {
+      std::fprintf(stderr, "vantor: %s: setting '%s' is not known here; ignored\n",
+                   options.inputFile.c_str(), name.c_str());
+    }
+  }
   unsigned seed = options.seedSet ? options.seed
                   : script.hasSeed
                       ? script.seed

@@ -5,7 +5,9 @@
 #include "app/harness_hooks.h"
 #include "app/scene_manager.h"
 #include "device/google_play_games_manager.h"
+#include "input/desktop_input.h"
 #include "input/input_start.h"
+#include "input/key_bindings.h"
 #include "platform/audio/audio_kit.h"
 #include "platform/host/desktop_host.h"
 #include "screens/canvas_factory.h"
@@ -37,6 +39,22 @@ void writeSoundDump(app::JsonWriter& json) {
   json.endObject();
 }
 
+// A recording keeps the key map it was made with, and the controller's pad presses as
+// script events, so that it replays the same on any machine.
+void registerRecordingSources() {
+  app::registerRecordedSetting(
+      {"keys", [] { return input::bindingsSetting(input::DesktopInput::instance().bindings()); },
+       [](const std::string& value, std::string& error) {
+         input::KeyBindings bindings = input::DesktopInput::instance().bindings();
+         if (!input::applyBindingsSetting(value, bindings, error)) return false;
+         input::DesktopInput::instance().setBindings(bindings);
+         return true;
+       }});
+  app::registerRecordedEventSource([](app::RecordSink sink) {
+    input::DesktopInput::instance().setControllerObserver(std::move(sink));
+  });
+}
+
 }  // namespace
 
 bool wireLayers(const app::Options& options, std::string& error) {
@@ -45,6 +63,7 @@ bool wireLayers(const app::Options& options, std::string& error) {
   audio::init({.openDevice = !options.headless, .frameClock = options.headless});
   host::DesktopHost::instance().install();
   app::registerDumpSection(writeSoundDump);
+  registerRecordingSources();
   kelp_lib::Lib_SceneManager::setStartHooks(&startBridge, &input::attachTouch);
   BrewApplet::setCanvasFactory(&screens::createGameCanvas);
   return true;

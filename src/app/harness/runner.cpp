@@ -117,30 +117,38 @@ int runFrames(const Options& options, engine::Application& application, InputScr
 
   InputRecorder recorder;
   long long frame = 0;
+  // The frame whose update will see an event: events read before a frame are replayed
+  // before that same frame.
+  long long recordFrame = 1;
   if (!options.recordFile.empty()) {
-    std::map<std::string, std::string> settings{{"pad", options.pad}};
+    std::map<std::string, std::string> settings;
+    for (const RecordedSetting& s : recordedSettings()) settings[s.name] = s.current();
     if (!recorder.open(options.recordFile, VANTOR_VERSION, runSeed(),
                        hashDataFolder(engine::FileUtils::instance().dataDirectory()), settings)) {
       std::fprintf(stderr, "vantor: cannot write the recording %s\n", options.recordFile.c_str());
       return 2;
     }
     engine::EventDispatcher& events = director.eventDispatcher();
-    events.keyObserver = [&recorder, &frame](engine::KeyCode code, bool down) {
-      recorder.event(frame, "key " + engine::keyName(code) + (down ? " down" : " up"));
+    events.keyObserver = [&recorder, &recordFrame](engine::KeyCode code, bool down) {
+      recorder.event(recordFrame, "key " + engine::keyName(code) + (down ? " down" : " up"));
     };
-    events.touchObserver = [&recorder, &frame](engine::EventDispatcher::Phase phase, int id,
-                                               engine::Vec2 at) {
+    events.touchObserver = [&recorder, &recordFrame](engine::EventDispatcher::Phase phase, int id,
+                                                     engine::Vec2 at) {
       static const char* names[] = {"down", "move", "up", "up"};
       char buf[96];
       std::snprintf(buf, sizeof buf, "touch %d %s %g %g", id, names[int(phase)], at.x, at.y);
-      recorder.event(frame, buf);
+      recorder.event(recordFrame, buf);
     };
+    for (const auto& source : recordedEventSources()) {
+      source([&recorder, &recordFrame](const std::string& e) { recorder.event(recordFrame, e); });
+    }
   }
 
   int status = 0;
   std::size_t next = 0;
   auto frameStart = std::chrono::steady_clock::now();
   while (limit < 0 || frame < limit) {
+    recordFrame = frame + 1;
     if (!director.pollEvents() || director.hasEnded()) break;
     if (!director.isAnimating()) {
       // In the background: keep the window answering, give the game no frames.
@@ -198,6 +206,9 @@ int runFrames(const Options& options, engine::Application& application, InputScr
   }
   director.eventDispatcher().keyObserver = nullptr;
   director.eventDispatcher().touchObserver = nullptr;
+  if (recorder.isOpen()) {
+    for (const auto& source : recordedEventSources()) source(nullptr);
+  }
   if (!recorder.close()) status = 1;
   return status;
 }
