@@ -28,17 +28,6 @@ struct FixedCell {
 constexpr FixedCell kFixedCells[] = {
     {"dash", 238}, {"copyright", 240}, {"arrow", 243}, {"ampersand", 244}, {"minus", 245}};
 
-bool readLines(const std::filesystem::path& path, std::vector<std::string>& lines) {
-  std::ifstream in(path);
-  if (!in) return false;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return true;
-}
-
 using Glyph = std::vector<std::string>;
 
 bool parseGlyphs(const std::vector<std::string>& lines, const std::string& name,
@@ -89,11 +78,11 @@ void buildFont(pack::Context& context) {
   std::vector<std::string> charset;
   std::vector<std::string> glyphLines;
   const auto folder = context.content / "font";
-  if (!readLines(folder / "charset.txt", charset) || charset.size() < 2) {
+  if (!pack::readTextLines(folder / "charset.txt", charset) || charset.size() < 2) {
     context.error("content/font/charset.txt: missing or not two lines");
     return;
   }
-  if (!readLines(folder / "glyphs.txt", glyphLines)) {
+  if (!pack::readTextLines(folder / "glyphs.txt", glyphLines)) {
     context.error("content/font/glyphs.txt: missing");
     return;
   }

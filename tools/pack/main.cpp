@@ -37,6 +37,17 @@ bool Context::writeFile(const std::string& relative, const std::vector<std::uint
   return true;
 }
 
+bool readTextLines(const std::filesystem::path& path, std::vector<std::string>& lines) {
+  std::ifstream in(path);
+  if (!in) return false;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return true;
+}
+
 bool Context::writeText(const std::string& relative, const std::string& text) {
   return writeFile(relative, std::vector<std::uint8_t>(text.begin(), text.end()));
 }

@@ -22,6 +22,10 @@ struct Context {
   void error(const std::string& message) { errors.push_back(message); }
 };
 
+// The lines of a text source without their line ends (a CR before LF is dropped too).
+// False when the file cannot be read.
+bool readTextLines(const std::filesystem::path& path, std::vector<std::string>& lines);
+
 using StepFunction = void (*)(Context&);
 
 struct Step {

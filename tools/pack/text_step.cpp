@@ -10,25 +10,15 @@
 
 namespace {
 
-bool readFileLines(const std::filesystem::path& path, std::vector<std::string>& lines) {
-  std::ifstream in(path);
-  if (!in) return false;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return true;
-}
-
 void buildText(pack::Context& context) {
   std::vector<std::string> charset;
   std::vector<std::string> source;
-  if (!readFileLines(context.content / "font" / "charset.txt", charset) || charset.size() < 2) {
+  if (!pack::readTextLines(context.content / "font" / "charset.txt", charset) ||
+      charset.size() < 2) {
     context.error("content/font/charset.txt: missing or not two lines");
     return;
   }
-  if (!readFileLines(context.content / "text" / "lines.txt", source)) {
+  if (!pack::readTextLines(context.content / "text" / "lines.txt", source)) {
     context.error("content/text/lines.txt: missing");
     return;
   }
