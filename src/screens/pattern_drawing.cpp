@@ -63,32 +63,37 @@ void MyCanvas::GrPtn3(GraphicsBrew& g, int slot, int x, int y, int sx, int sy, i
   if (w != 0 && h != 0) g.drawImage(picture, x, y, w, h, sx, sy, kTopLeft);
 }
 
-void MyCanvas::XCString(GraphicsBrew& g, int x, int y, const vantor::String& text) {
+// The text's characters as 8 x 8 font patterns: on the screen through GP, or on an
+// off-screen layer through GrPtn2. Left-aligned text reads both character sets, centred
+// text only the first, as the original did.
+void MyCanvas::drawTextPatterns(GraphicsBrew& g, const vantor::String& text, int x, int y,
+                                bool bothSets, bool onLayer) {
   const vantor::String first(textLines[0].c_str());
   const vantor::String second(textLines[1].c_str());
-  for (const screens::TextCell& cell : screens::textCells(text, first, second, x, true))
-    GP(g, 1, 8, 8, cell.x, y, cell.pattern);
+  for (const screens::TextCell& cell :
+       screens::textCells(text, first, bothSets ? second : first, x, bothSets)) {
+    if (onLayer) {
+      GrPtn2(g, 1, 8, 8, cell.x, y, cell.pattern);
+    } else {
+      GP(g, 1, 8, 8, cell.x, y, cell.pattern);
+    }
+  }
+}
+
+void MyCanvas::XCString(GraphicsBrew& g, int x, int y, const vantor::String& text) {
+  drawTextPatterns(g, text, x, y, true, false);
 }
 
 void MyCanvas::XCString(GraphicsBrew& g, int y, const vantor::String& text) {
-  const vantor::String first(textLines[0].c_str());
-  const int x = screens::centredScreenX(text.length());
-  for (const screens::TextCell& cell : screens::textCells(text, first, first, x, false))
-    GP(g, 1, 8, 8, cell.x, y, cell.pattern);
+  drawTextPatterns(g, text, screens::centredScreenX(text.length()), y, false, false);
 }
 
 void MyCanvas::XCString2(GraphicsBrew& g, int x, int y, const vantor::String& text) {
-  const vantor::String first(textLines[0].c_str());
-  const vantor::String second(textLines[1].c_str());
-  for (const screens::TextCell& cell : screens::textCells(text, first, second, x, true))
-    GrPtn2(g, 1, 8, 8, cell.x, y, cell.pattern);
+  drawTextPatterns(g, text, x, y, true, true);
 }
 
 void MyCanvas::XCString2(GraphicsBrew& g, int y, const vantor::String& text) {
-  const vantor::String first(textLines[0].c_str());
-  const int x = screens::centredLayerX(text.length());
-  for (const screens::TextCell& cell : screens::textCells(text, first, first, x, false))
-    GrPtn2(g, 1, 8, 8, cell.x, y, cell.pattern);
+  drawTextPatterns(g, text, screens::centredLayerX(text.length()), y, false, true);
 }
 
 namespace {

@@ -84,6 +84,8 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   void XCString(GraphicsBrew& g, int y, const vantor::String& text);
   void XCString2(GraphicsBrew& g, int x, int y, const vantor::String& text);
   void XCString2(GraphicsBrew& g, int y, const vantor::String& text);
+  void drawTextPatterns(GraphicsBrew& g, const vantor::String& text, int x, int y, bool bothSets,
+                        bool onLayer);
   void Waku(GraphicsBrew& g, int x, int y, int highlight);
   void Waku2(GraphicsBrew& g, int x, int y, int highlight);
 
