@@ -6,19 +6,14 @@
 #include "handset/display_state.h"
 #include "platform/engine/director.h"
 #include "platform/engine/ref.h"
+#include "support/headless_view.h"
 
 namespace handset_test {
 
 void HeadlessScreen::SetUp() {
-  engine::Director& director = engine::Director::instance();
-  if (!director.hasView()) {
-    std::string error;
-    engine::ViewConfig config;
-    config.headless = true;
-    ASSERT_TRUE(director.createView(config, error)) << error;
-    director.setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::ShowAll);
-  }
-  kelp_lib::Lib_Display::getInstance()->visibleSize = director.visibleSize();
+  testing_support::ensureHeadlessView();
+  if (HasFatalFailure()) return;
+  kelp_lib::Lib_Display::getInstance()->visibleSize = engine::Director::instance().visibleSize();
   if (manager().screen == nullptr) manager().setRender({240, 240});
   ASSERT_NE(manager().screen, nullptr);
   // The display state is shared by every context: each test starts from the power-on one.

@@ -8,6 +8,7 @@
 #include "platform/anim/anim_library.h"
 #include "platform/engine/files.h"
 #include "platform/engine/texture.h"
+#include "support/headless_view.h"
 
 namespace {
 
@@ -17,12 +18,8 @@ class PadPictureTest : public PadTest {
   void SetUp() override {
     ASSERT_TRUE(std::filesystem::exists(std::string(VANTOR_DATA_DIR) + "/pad/vantor_ui.ssbp"))
         << "build the data pack first (the vantor_pack_data target)";
-    engine::ViewConfig config;
-    config.headless = true;
-    std::string error;
-    ASSERT_TRUE(engine::Director::instance().createView(config, error)) << error;
-    engine::Director::instance().setDesignResolutionSize(1280, 720,
-                                                         engine::ResolutionPolicy::ShowAll);
+    testing_support::ensureHeadlessView();
+    if (HasFatalFailure()) return;
     scene_ = engine::Scene::create();
     engine::Director::instance().runWithScene(scene_);
     layer_ = engine::Layer::create();

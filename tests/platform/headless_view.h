@@ -9,6 +9,7 @@
 #include "platform/engine/node.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/texture.h"
+#include "support/headless_view.h"
 
 namespace engine_test {
 
@@ -36,12 +37,8 @@ inline void setPixel(engine::Bitmap& b, int x, int y, std::uint32_t rgba) {
 class HeadlessView : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::ViewConfig config;
-    config.headless = true;
-    std::string error;
-    ASSERT_TRUE(engine::Director::instance().createView(config, error)) << error;
-    engine::Director::instance().setDesignResolutionSize(1280, 720,
-                                                         engine::ResolutionPolicy::ShowAll);
+    testing_support::ensureHeadlessView();
+    if (HasFatalFailure()) return;
     scene = engine::Scene::create();
     engine::Director::instance().runWithScene(scene);
   }
