@@ -5,6 +5,7 @@
 #include "app/harness_hooks.h"
 #include "app/scene_manager.h"
 #include "device/google_play_games_manager.h"
+#include "handset/render_manager.h"
 #include "input/desktop_input.h"
 #include "input/input_start.h"
 #include "input/key_bindings.h"
@@ -70,6 +71,9 @@ bool wireLayers(const app::Options& options, std::string& error) {
 }
 
 void unwireLayers() {
+  // The last frame's drawing objects live in the pool until the next frame, which never
+  // comes: release them while the engine is still up.
+  kelp_lib::Lib_Render_Manager::getInstance()->clear();
   kelp_lib::Lib_SoundCkManager::getInstance().releaseAll();
   audio::shutdown();
   host::DesktopHost::instance().waitForSignIn();

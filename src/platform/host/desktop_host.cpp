@@ -164,6 +164,9 @@ void DesktopHost::signIn() {
     Bridge::instance().callNative(kActivityClass, "getActivityResultCode", "(Ljava/lang/String;)V",
                                   {std::string("-1")});
   });
+  // The local profile is made in a moment. Waiting for it puts the result in place before
+  // the next frame on every machine, so recordings and headless runs replay exactly.
+  waitForSignIn();
 }
 
 void DesktopHost::connect() {

@@ -35,8 +35,8 @@ class DesktopHost {
   // Where the overlay goes (the game layer); the running scene when none is set.
   void setOverlayParent(engine::Node* parent) { overlayParent_ = parent; }
 
-  // Sign-in: makes the local profile on a host thread, which then reports the result
-  // through the game's native getActivityResultCode.
+  // Sign-in: makes the local profile on a host thread, which reports the result through
+  // the game's native getActivityResultCode; returns once the thread has done so.
   void signIn();
   void connect();
   // Waits for a sign-in in progress.
