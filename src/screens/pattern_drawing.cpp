@@ -8,23 +8,33 @@ constexpr int kTopLeft = 20;
 
 }  // namespace
 
-void MyCanvas::GP(GraphicsBrew& g, int slot, int w, int h, int x, int y, int n) {
-  int sx = 0;
-  int sy = 0;
-  if (!screens::cellSource(slot, w, h, n, sx, sy)) return;
-  if (!screens::cellOnScreen(x, y, w, h)) return;
+// Pattern n of a slot's w x h cells: its picture (loaded on first use) and source
+// position, or null when the cell does not exist, lies off the screen or has no picture.
+const vantor::Image* MyCanvas::patternSource(int slot, int w, int h, int x, int y, int n, int& sx,
+                                             int& sy) {
+  sx = 0;
+  sy = 0;
+  if (!screens::cellSource(slot, w, h, n, sx, sy)) return nullptr;
+  if (!screens::cellOnScreen(x, y, w, h)) return nullptr;
   if (!images.contains(slot)) {
     world::checked::outOfRange("image slot", slot, world::kImageSlots);
-    return;
+    return nullptr;
   }
   if (!images[slot] && slot != 0 && !(stage == 0 && slot == 25)) readGrp(slot);
   const vantor::Image& picture = images[slot];
-  if (!picture) return;
+  return picture ? &picture : nullptr;
+}
+
+void MyCanvas::GP(GraphicsBrew& g, int slot, int w, int h, int x, int y, int n) {
+  int sx = 0;
+  int sy = 0;
+  const vantor::Image* picture = patternSource(slot, w, h, x, y, n, sx, sy);
+  if (picture == nullptr) return;
   if (drawFlip == 0) {
-    g.drawImage(picture, x, y, w, h, sx, sy, kTopLeft);
+    g.drawImage(*picture, x, y, w, h, sx, sy, kTopLeft);
     return;
   }
-  sprite.setImage(picture, sx, sy, w, h);
+  sprite.setImage(*picture, sx, sy, w, h);
   sprite.setPosition(x, y);
   sprite.setFlipMode(drawFlip);
   g.drawSpriteSet(vantor::SpriteSet(&sprite, 1));
@@ -33,16 +43,9 @@ void MyCanvas::GP(GraphicsBrew& g, int slot, int w, int h, int x, int y, int n) 
 void MyCanvas::GrPtn2(GraphicsBrew& g, int slot, int w, int h, int x, int y, int n) {
   int sx = 0;
   int sy = 0;
-  if (!screens::cellSource(slot, w, h, n, sx, sy)) return;
-  if (!screens::cellOnScreen(x, y, w, h)) return;
-  if (!images.contains(slot)) {
-    world::checked::outOfRange("image slot", slot, world::kImageSlots);
-    return;
-  }
-  if (!images[slot] && slot != 0 && !(stage == 0 && slot == 25)) readGrp(slot);
-  const vantor::Image& picture = images[slot];
-  if (!picture || drawFlip != 0) return;
-  g.drawImage(picture, x >> 1, y >> 1, w >> 1, h >> 1, sx >> 1, sy >> 1, kTopLeft);
+  const vantor::Image* picture = patternSource(slot, w, h, x, y, n, sx, sy);
+  if (picture == nullptr || drawFlip != 0) return;
+  g.drawImage(*picture, x >> 1, y >> 1, w >> 1, h >> 1, sx >> 1, sy >> 1, kTopLeft);
 }
 
 void MyCanvas::GrPtn3(GraphicsBrew& g, int slot, int x, int y, int sx, int sy, int w, int h) {

@@ -84,6 +84,7 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   void XCString(GraphicsBrew& g, int y, const vantor::String& text);
   void XCString2(GraphicsBrew& g, int x, int y, const vantor::String& text);
   void XCString2(GraphicsBrew& g, int y, const vantor::String& text);
+  const vantor::Image* patternSource(int slot, int w, int h, int x, int y, int n, int& sx, int& sy);
   void drawTextPatterns(GraphicsBrew& g, const vantor::String& text, int x, int y, bool bothSets,
                         bool onLayer);
   void Waku(GraphicsBrew& g, int x, int y, int highlight);
