@@ -3,7 +3,7 @@
 // animation within it, a loop argument and a start frame.
 #include <string>
 
-#include "platform/engine/geometry.h"
+#include "app/lib_2d_base.h"
 
 namespace anim {
 class Player;
@@ -14,7 +14,7 @@ class Node;
 
 namespace kelp_lib {
 
-class Lib_SpriteStudio {
+class Lib_SpriteStudio : public Lib_2DBase {
  public:
   Lib_SpriteStudio();
   Lib_SpriteStudio(const Lib_SpriteStudio&) = delete;
@@ -33,18 +33,6 @@ class Lib_SpriteStudio {
   bool isVisible() const;
 
   anim::Player* player = nullptr;  // owned (retained) once loaded
-
-  float x = 0.0f;
-  float y = 0.0f;
-  float reserved0 = 0.0f;
-  float reserved1 = 0.0f;
-  float anchorX = 0.5f;
-  float anchorY = 0.5f;
-  engine::Size size;
-  int zOrder = 0;
-  float scale = 1.0f;
-  int reserved2 = 0;
-  engine::Color4F colour;
 };
 
 }  // namespace kelp_lib
