@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/achievement_list.h"
+
 namespace kelp_lib {
 
-inline constexpr int kAchievementCount = 20;
+// The list in the data pack holds exactly this many.
+using host::kAchievementCount;
 // File B's achievements follow file A's nine.
 inline constexpr int kFileBAchievementOffset = 9;
 inline constexpr int kStageAchievement[8] = {4, 6, 7, 3, 0, 1, 2, 5};

@@ -2,12 +2,6 @@
 #include "screens/pattern_layout.h"
 #include "world/my_canvas.h"
 
-namespace {
-
-constexpr int kTopLeft = 20;
-
-}  // namespace
-
 // Pattern n of a slot's w x h cells: its picture (loaded on first use) and source
 // position, or null when the cell does not exist, lies off the screen or has no picture.
 const vantor::Image* MyCanvas::patternSource(int slot, int w, int h, int x, int y, int n, int& sx,
@@ -31,7 +25,7 @@ void MyCanvas::GP(GraphicsBrew& g, int slot, int w, int h, int x, int y, int n) 
   const vantor::Image* picture = patternSource(slot, w, h, x, y, n, sx, sy);
   if (picture == nullptr) return;
   if (drawFlip == 0) {
-    g.drawImage(*picture, x, y, w, h, sx, sy, kTopLeft);
+    g.drawImage(*picture, x, y, w, h, sx, sy, GraphicsBrew::AnchorTopLeft);
     return;
   }
   sprite.setImage(*picture, sx, sy, w, h);
@@ -45,7 +39,8 @@ void MyCanvas::GrPtn2(GraphicsBrew& g, int slot, int w, int h, int x, int y, int
   int sy = 0;
   const vantor::Image* picture = patternSource(slot, w, h, x, y, n, sx, sy);
   if (picture == nullptr || drawFlip != 0) return;
-  g.drawImage(*picture, x >> 1, y >> 1, w >> 1, h >> 1, sx >> 1, sy >> 1, kTopLeft);
+  g.drawImage(*picture, x >> 1, y >> 1, w >> 1, h >> 1, sx >> 1, sy >> 1,
+              GraphicsBrew::AnchorTopLeft);
 }
 
 void MyCanvas::GrPtn3(GraphicsBrew& g, int slot, int x, int y, int sx, int sy, int w, int h) {
@@ -63,7 +58,7 @@ void MyCanvas::GrPtn3(GraphicsBrew& g, int slot, int x, int y, int sx, int sy, i
     g.drawSpriteSet(vantor::SpriteSet(&sprite, 1));
     return;
   }
-  if (w != 0 && h != 0) g.drawImage(picture, x, y, w, h, sx, sy, kTopLeft);
+  if (w != 0 && h != 0) g.drawImage(picture, x, y, w, h, sx, sy, GraphicsBrew::AnchorTopLeft);
 }
 
 // The text's characters as 8 x 8 font patterns: on the screen through GP, or on an
