@@ -69,6 +69,38 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   std::int32_t scriptJumped = 0;
   std::int32_t scriptCount = 0;
 
+  // ---- map and scrolling ----
+  void ScrollMap();
+  // The tile to draw for `tile` in animation layer `layer` (0..2).
+  int GetAnimParts(int layer, int tile);
+  void ShutterClose();
+  // The spike test: true when the point is safe.
+  bool ChkToge(int x, int y);
+
+  // ---- object table ----
+  void DelObj(int i);
+  void SwitchObjPtn(int i, int k);
+  void Load_Enemy(int edgeX);
+  int Rand(int n);
+
+  // ---- motion scripts and object movement ----
+  int MotionData(int m, int n);
+  int MotionDataB(int m, int n);
+  void ObjMove2(int i);
+
+  // ---- collision and damage ----
+  bool ChkHit(int a, int b);
+  void Hit(int i);
+
+  // ---- player movement ----
+  void Move(int axis);
+  int DownHit();
+  void PO();
+
+  // ---- player weapons ----
+  void VantorRead(int w);
+  void WeponW(GraphicsBrew& g);
+
   // ---- save ----
   void scratchPad_Write();
 

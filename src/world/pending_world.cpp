@@ -1,0 +1,30 @@
+// The world functions still to be built. Each is reached and does nothing yet (a test that
+// finds nothing answers "nothing there": no hit, no floor, no spikes); a function moves out
+// of this file when it is built.
+#include "world/my_canvas.h"
+
+void MyCanvas::Loop_Game() {}
+void MyCanvas::MakeMap() {}
+// No slot is made yet, as when none is free.
+int MyCanvas::NewObjPut(int, int, int, int, int, int) { return -1; }
+void MyCanvas::RunScript(int) {}
+void MyCanvas::DrawScript() {}
+
+void MyCanvas::ScrollMap() {}
+int MyCanvas::GetAnimParts(int, int tile) { return tile; }
+void MyCanvas::ShutterClose() {}
+bool MyCanvas::ChkToge(int, int) { return true; }
+void MyCanvas::DelObj(int) {}
+void MyCanvas::SwitchObjPtn(int, int) {}
+void MyCanvas::Load_Enemy(int) {}
+int MyCanvas::Rand(int) { return 0; }
+int MyCanvas::MotionData(int, int) { return 0; }
+int MyCanvas::MotionDataB(int, int) { return 0; }
+void MyCanvas::ObjMove2(int) {}
+bool MyCanvas::ChkHit(int, int) { return false; }
+void MyCanvas::Hit(int) {}
+void MyCanvas::Move(int) {}
+int MyCanvas::DownHit() { return 0; }
+void MyCanvas::PO() {}
+void MyCanvas::VantorRead(int) {}
+void MyCanvas::WeponW(GraphicsBrew&) {}
