@@ -30,6 +30,7 @@ class VarRange {
  public:
   explicit VarRange(ScriptVars& vars) : vars_(vars) {}
   std::int32_t& operator[](long long i) { return vars_[i >= 0 && i < Count ? First + i : -1]; }
+  std::int32_t operator[](long long i) const { return vars_[i >= 0 && i < Count ? First + i : -1]; }
   static constexpr int size() { return Count; }
 
  private:
