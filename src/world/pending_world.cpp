@@ -13,7 +13,6 @@ void MyCanvas::DrawScript() {}
 void MyCanvas::ScrollMap() {}
 int MyCanvas::GetAnimParts(int, int tile) { return tile; }
 void MyCanvas::ShutterClose() {}
-bool MyCanvas::ChkToge(int, int) { return true; }
 void MyCanvas::DelObj(int) {}
 void MyCanvas::SwitchObjPtn(int, int) {}
 void MyCanvas::Load_Enemy(int) {}

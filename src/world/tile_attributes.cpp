@@ -47,6 +47,11 @@ bool isSpikes(int attr) { return attr == tile::kSpikes; }
 
 bool isDeadlyTile(int tileNumber) { return tileNumber == tile::kDeadlyTile; }
 
+bool safeFromSpikes(const GameRecord& r, int x, int y) {
+  const int cell = cellAtPoint(r, x, y);
+  return !isDeadlyTile(cell) && !isSpikes(attrOf(r, cell));
+}
+
 bool isBossRoom(const GameRecord& r) { return r.mapCells[0] == tile::kOutsideCell; }
 
 bool blocksWalking(const GameRecord& r, int attr) { return isWall(attr) || gateActive(r, attr); }

@@ -52,6 +52,8 @@ bool isLadderTop(int attr);
 bool isSpikes(int attr);
 // The tile number that kills the player on contact.
 bool isDeadlyTile(int tileNumber);
+// The spike test of the cell under a world point: false on spikes and on the deadly tile.
+bool safeFromSpikes(const GameRecord& r, int x, int y);
 // A map whose first cell is the outside value is a boss room.
 bool isBossRoom(const GameRecord& r);
 

@@ -123,6 +123,22 @@ TEST(TileAttributes, APointLiesInTheCellOfItsRowAndColumn) {
   EXPECT_EQ(world::cellIndex(*r, 5, 3), 103);
 }
 
+TEST(TileAttributes, TheSpikeTestReadsTheCellUnderThePoint) {
+  auto r = std::make_unique<GameRecord>();
+  r->mapWidth = 20;
+  r->tileAttr[20] = 4;
+  r->tileAttr[21] = 1;
+  r->mapCells[6 * 20 + 2] = 20;  // spikes
+  r->mapCells[6 * 20 + 3] = 0xFF;
+  r->mapCells[6 * 20 + 4] = 21;
+  EXPECT_FALSE(world::safeFromSpikes(*r, 16, 32));
+  EXPECT_FALSE(world::safeFromSpikes(*r, 31, 47));
+  EXPECT_TRUE(world::safeFromSpikes(*r, 15, 32));
+  EXPECT_TRUE(world::safeFromSpikes(*r, 16, 48));
+  EXPECT_FALSE(world::safeFromSpikes(*r, 32, 32));
+  EXPECT_TRUE(world::safeFromSpikes(*r, 48, 32));
+}
+
 TEST(TileAttributes, AFirstCellOfTheOutsideValueMarksABossRoom) {
   auto r = std::make_unique<GameRecord>();
   EXPECT_FALSE(world::isBossRoom(*r));
