@@ -2,6 +2,8 @@
 #include "screens/layout_chooser.h"
 #include "sound/canvas_sound.h"
 #include "world/my_canvas.h"
+#include "world/save_layout.h"
+#include "world/state_codes.h"
 
 void MyCanvas::Loop_KeyCfg() {
   screens::LayoutCursor cursor{keyCfgColumn, keyCfgRow};
@@ -28,15 +30,15 @@ void MyCanvas::Loop_KeyCfg() {
   }
   canvas_sound::mPlay(soundPlayer, volumeLevel, 28, 1);
   if (action == screens::ChooserAction::Confirm) {
-    set(80, virtualPad.padLayout - 1);
+    set(world::save::kPadLayout, virtualPad.padLayout - 1);
     scratchPad_Write();
   } else {
     virtualPad.padLayout = screenTimer;
   }
   keyInput.reset(3);
   subState = 0;
-  prevState = 170;
-  gameState = 180;
+  prevState = world::state::kKeyConfig;
+  gameState = world::state::kOptions;
   virtualPad.updateGamePad(virtualPad.padLayout);
   virtualPad.releasePadSelect();
 }

@@ -2,6 +2,8 @@
 #include "app/lib_display.h"
 #include "device/google_play_games_manager.h"
 #include "world/my_canvas.h"
+#include "world/save_layout.h"
+#include "world/state_codes.h"
 
 namespace {
 
@@ -57,12 +59,12 @@ void MyCanvas::Loop_Logo() {
   logoFade = 0;
   logoHold = 0;
   subState = 0;
-  if (get(56) == 0) {
+  if (get(world::save::kSignedIn) == 0) {
     kelp_lib::GooglePlayGamesManager::GooglePlayGamesSignIn();
   } else {
     kelp_lib::GooglePlayGamesManager::GooglePlayGamesConnect();
   }
   prevState = gameState;
   keyLatch = 1;
-  gameState = 300;
+  gameState = world::state::kLoading;
 }

@@ -1,59 +1,60 @@
 #include "world/my_canvas.h"
+#include "world/state_codes.h"
 
 void MyCanvas::Repaint() {
   switch (gameState) {
-    case 500:
+    case world::state::kLogo:
       Loop_Logo();
       break;
-    case 5:
+    case world::state::kTitle:
       Loop_Title();
       break;
-    case 300:
+    case world::state::kLoading:
       Loop_Init();
       break;
-    case 50:
+    case world::state::kStageSelect:
       Loop_StageSel();
       break;
-    case 60:
+    case world::state::kBossIntro:
       Loop_BossView();
       break;
-    case 20:
-    case 70:
-    case 100:
-    case 110:
-    case 130:
-    case 140:
-    case 145:
-    case 190:
+    case world::state::kPlay:
+    case world::state::kBeamIn:
+    case world::state::kBossEntry:
+    case world::state::kBossBattle:
+    case world::state::kPlayUnused:
+    case world::state::kBeamOut:
+    case world::state::kBossDestroyed:
+    case world::state::kStageLeave:
       Loop_Game();
       break;
-    case 80:
-    case 180:
+    case world::state::kWeaponMenu:
+    case world::state::kOptions:
       Loop_CW();
       break;
-    case 120:
-    case 210:
+    case world::state::kWeaponGet:
+    case world::state::kContinue:
       Loop_Continue();
       break;
-    case 150:
+    case world::state::kChangeMap:
       Loop_ChangeMap();
       break;
-    case 225:
+    case world::state::kBossRound:
       Loop_BossRound();
       break;
-    case 200:
-    case 205:
-    case 250:
-    case 270:
-    case 280:
-    case 290:
-    case 295:
+    case world::state::kEnding:
+    case world::state::kFinalEnding:
+    case world::state::kEndingPhase1:
+    case world::state::kEndingPhase2:
+    case world::state::kEndingPhase3:
+    case world::state::kEndingPhase4:
+    case world::state::kEndingPhase5:
       Loop_Ending();
       break;
-    case 220:
+    case world::state::kRecords:
       Loop_TOP5();
       break;
-    case 170:
+    case world::state::kKeyConfig:
       Loop_KeyCfg();
       break;
     default:

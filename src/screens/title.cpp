@@ -6,10 +6,11 @@
 #include "input/lib_multi_input.h"
 #include "sound/canvas_sound.h"
 #include "world/my_canvas.h"
+#include "world/save_layout.h"
+#include "world/state_codes.h"
 
 namespace {
 
-constexpr int kUnplayedProgress = 0x4021;
 constexpr int kMenuSound = 27;
 constexpr int kStartSound = 28;
 constexpr int kTitleMusic = 3;
@@ -49,12 +50,12 @@ void enterTitle(MyCanvas& c) {
   c.keyInput.reset(3);
   canvas_sound::mStop(c.soundPlayer, c.volumeLevel, 0);
   c.soundPlayer.playBGM(kTitleMusic, 1);
-  enterPendingRecord(c, 32, &world::GameRecord::hiscore2);
-  enterPendingRecord(c, 12, &world::GameRecord::hiscore);
+  enterPendingRecord(c, world::save::kPendingScore2, &world::GameRecord::hiscore2);
+  enterPendingRecord(c, world::save::kPendingScore, &world::GameRecord::hiscore);
   for (int n = 7; n <= 21; ++n) c.images[n].reset();
   for (int n = 24; n <= 39; ++n) c.images[n].reset();
   for (int n : {43, 44, 45, 46, 50}) c.images[n].reset();
-  c.lives = 2;
+  c.lives = world::save::kDefaultLives;
   c.lossCounter = 0;
   c.menuCursor = 0;
   composeBackground(c);
@@ -67,12 +68,12 @@ void enterTitle(MyCanvas& c) {
 }
 
 bool fileHasPlayed(MyCanvas& c, int progressSlot, int tanksSlot) {
-  return c.get(progressSlot) != kUnplayedProgress || c.get(tanksSlot) != 0;
+  return c.get(progressSlot) != world::save::kUnplayedProgress || c.get(tanksSlot) != 0;
 }
 
 void startGame(MyCanvas& c) {
-  c.prevState = 5;
-  c.gameState = 50;
+  c.prevState = world::state::kTitle;
+  c.gameState = world::state::kStageSelect;
   c.keyLatch = 1;
   c.subState = 0;
   c.selectMode = 0;
@@ -93,13 +94,14 @@ void chooseRow(MyCanvas& c) {
       c.virtualPad.back_disp(true, 0x80000);
       if (c.achievementSyncStarted == 0) {
         c.achievementSyncStarted = 1;
-        screens::startAchievementResync(
-            {std::uint32_t(c.get(16)), std::uint32_t(c.get(0)), std::uint32_t(c.get(60))});
+        screens::startAchievementResync({std::uint32_t(c.get(world::save::kProgressA)),
+                                         std::uint32_t(c.get(world::save::kProgressB)),
+                                         std::uint32_t(c.get(world::save::kEndingFlags))});
       }
       return;
     case 10 * 2 + 1:
-      c.optionsReturnState = 5;
-      c.gameState = 180;
+      c.optionsReturnState = world::state::kTitle;
+      c.gameState = world::state::kOptions;
       c.subState = 0;
       menuSound(c, kStartSound);
       c.virtualPad.set(1);
@@ -109,31 +111,32 @@ void chooseRow(MyCanvas& c) {
     case 100 * 2 + 0:
       c.gameFile = 0;
       c.subState = 200;
-      c.menuCursor = fileHasPlayed(c, 16, 20) ? 1 : 0;
+      c.menuCursor = fileHasPlayed(c, world::save::kProgressA, world::save::kTanksA) ? 1 : 0;
       menuSound(c, kMenuSound);
       return;
     case 100 * 2 + 1:
       c.gameFile = 1;
       c.subState = 200;
-      c.menuCursor = fileHasPlayed(c, 0, 4) ? 1 : 0;
+      c.menuCursor = fileHasPlayed(c, world::save::kProgressB, world::save::kTanksB) ? 1 : 0;
       menuSound(c, kMenuSound);
       return;
     case 200 * 2 + 0:
       c.menuCursor = 10;
       c.score = 0;
       c.tankCount = 0;
-      c.progressBits = kUnplayedProgress;
+      c.progressBits = world::save::kUnplayedProgress;
       startGame(c);
       return;
     case 200 * 2 + 1:
       c.menuCursor = 11;
       if (c.gameFile == 0) {
-        c.progressBits = std::uint32_t(c.get(16));
-        c.tankCount = c.get(20);
+        c.progressBits = std::uint32_t(c.get(world::save::kProgressA));
+        c.tankCount = c.get(world::save::kTanksA);
       } else {
-        c.progressBits = std::uint32_t(c.get(0));
-        c.tankCount = c.get(4);
-        c.lives = c.get(8) < 0 ? 2 : c.get(8);
+        c.progressBits = std::uint32_t(c.get(world::save::kProgressB));
+        c.tankCount = c.get(world::save::kTanksB);
+        const std::int32_t lives = c.get(world::save::kLivesB);
+        c.lives = lives < 0 ? world::save::kDefaultLives : lives;
       }
       c.score = 0;
       startGame(c);
@@ -277,8 +280,9 @@ void showTitlePicture(MyCanvas& canvas, bool shown) {
 }  // namespace screens
 
 void MyCanvas::Loop_Title() {
-  if (get(56) == 0 && kelp_lib::GooglePlayGamesManager::activityResultCode() != 255) {
-    set(56, 1);
+  if (get(world::save::kSignedIn) == 0 &&
+      kelp_lib::GooglePlayGamesManager::activityResultCode() != 255) {
+    set(world::save::kSignedIn, 1);
     scratchPad_Write();
   }
   if (isPushAnyKey() == 0) animPhase = 0;
@@ -291,8 +295,8 @@ void MyCanvas::Loop_Title() {
   readGrp(45);
   readGrp(46);
 
-  if (subState == 500) screens::startTitleDemo(*this);
-  if (subState >= 500) {
+  if (subState == world::state::kTitleDemoPhase) screens::startTitleDemo(*this);
+  if (subState >= world::state::kTitleDemoPhase) {
     screens::runTitleDemoFrame(*this);
     return;
   }
@@ -308,5 +312,6 @@ void MyCanvas::Loop_Title() {
   setClipToWidth(screenGraphics, 240);
   if (menuKeys(*this)) return;
 
-  if (++animPhase >= kIdleFramesBeforeDemo && !soundPlayer.isPlaying()) subState = 500;
+  if (++animPhase >= kIdleFramesBeforeDemo && !soundPlayer.isPlaying())
+    subState = world::state::kTitleDemoPhase;
 }

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "world/save_layout.h"
+
 namespace world {
 
 GameRecord::GameRecord() {
@@ -121,7 +123,7 @@ void GameRecord::hiscore(int value) {
     }
   }
   if (!changed) return;
-  for (int place = 1; place <= 5; ++place) set(36 + 4 * (place - 1), records.data()[place]);
+  for (int place = 1; place <= 5; ++place) set(save::recordPlace(place), records.data()[place]);
 }
 
 void GameRecord::hiscore2(int value) {
@@ -133,21 +135,20 @@ void GameRecord::hiscore2(int value) {
     }
   }
   if (!changed) return;
-  set(68, records.data()[9]);
-  set(72, records.data()[10]);
-  set(76, records.data()[11]);
+  for (int place = 3; place <= 5; ++place)
+    set(save::records2Place(place), records.data()[6 + place]);
 }
 
 void GameRecord::saveDefaults() {
   saveArea.fill(0);
-  set(0, 0x4021);
-  set(8, 2);
-  set(16, 0x4021);
-  set(24, 3);
-  static constexpr std::int32_t kBindings[9] = {17, 0, 1, 2, 3, 10, 13, 16, 0};
-  for (int i = 0; i < 9; ++i) set(84 + 4 * i, kBindings[i]);
-  set(132, 1);
-  set(136, 1);
+  set(save::kProgressB, save::kUnplayedProgress);
+  set(save::kLivesB, save::kDefaultLives);
+  set(save::kProgressA, save::kUnplayedProgress);
+  set(save::kVolumeLevel, save::kDefaultVolumeLevel);
+  for (int i = 0; i < save::kKeyBindingCount; ++i)
+    set(save::keyBinding(i), save::kDefaultKeyBindings[i]);
+  set(save::kChargeMode, save::kDefaultChargeMode);
+  set(save::kAutoFire, save::kDefaultAutoFire);
 }
 
 std::uint8_t GameRecord::damageByte(long long i) const {

@@ -10,11 +10,12 @@
 #include "world/checked.h"
 #include "world/constants.h"
 #include "world/object_record.h"
+#include "world/save_layout.h"
 
 namespace world {
 
 inline constexpr int kScriptVars = 500;
-inline constexpr int kSaveBytes = 150;
+inline constexpr int kSaveBytes = save::kBytes;
 inline constexpr int kPlacements = 860;
 inline constexpr int kMapCells = 4000;
 inline constexpr int kTextLines = 240;
@@ -75,10 +76,10 @@ class GameRecord {
   // is replaced by the defaults (volume 3, vibration on, empty records). True when the file
   // was kept; false means the caller must write the new block.
   bool acceptSave(const std::vector<std::uint8_t>& file);
-  // Enters the scores left at save offsets 32 and 12 into their tables and clears them.
+  // Enters the scores left in the save for both records tables and clears them.
   // True when the block changed and must be written.
   bool takePendingScores();
-  // Records table 1 from save offsets 36..52.
+  // Records table 1 from the save.
   void loadRecordsTable();
 
   // Object slots: the first free slot from `start` (0 means 1) below objectLimit, zeroed;
@@ -185,8 +186,8 @@ class GameRecord {
   std::int32_t logoFade = 0;
   std::int32_t logoHold = 0;
   std::int32_t titleOverlay = 0;
-  std::int32_t pendingScore = 0;   // save offset 12, for records table 1
-  std::int32_t pendingScore2 = 0;  // save offset 32, for records table 2
+  std::int32_t pendingScore = 0;   // for records table 1
+  std::int32_t pendingScore2 = 0;  // for records table 2
   std::int32_t drawFlip = 0;
   std::int32_t keyCfgColumn = 0;  // the pad layout chooser's cursor
   std::int32_t keyCfgRow = 0;

@@ -1,6 +1,8 @@
 #include "input/lib_multi_input.h"
 #include "world/data_files.h"
 #include "world/my_canvas.h"
+#include "world/save_layout.h"
+#include "world/state_codes.h"
 
 namespace {
 
@@ -18,32 +20,32 @@ void MyCanvas::Loop_Init() {
   }
   switch (subState) {
     case 1:
-      volumeLevel = get(24);
+      volumeLevel = get(world::save::kVolumeLevel);
       setVolumeFromLevel();
       world::readTextLines(*this, loadDataFile("txt/t.txt"));
       subState = 2;
       return;
     case 2:
       soundPlayer.fillSoundNumbers();
-      pendingScore = get(12);
-      pendingScore2 = get(32);
+      pendingScore = get(world::save::kPendingScore);
+      pendingScore2 = get(world::save::kPendingScore2);
       subState = 3;
       return;
     case 3:
       bindUpAlt = keyCodeTable[17];
-      bindDownAlt = keyCodeTable[get(0x54)];
-      bindUp = keyCodeTable[get(0x58)];
-      bindDown = keyCodeTable[get(0x5C)];
-      bindLeft = keyCodeTable[get(0x60)];
-      bindRight = keyCodeTable[get(0x64)];
-      bindWeapon = keyCodeTable[get(0x68)];
-      bindShot = keyCodeTable[get(0x6C)];
-      bindJump = keyCodeTable[get(0x70)];
-      volumeLevel = get(24);
-      vibrationOff = get(28);
-      chargeMode = get(0x84);
-      autoFire = get(0x88);
-      frameRateSetting = get(0x40);
+      bindDownAlt = keyCodeTable[get(world::save::keyBinding(0))];
+      bindUp = keyCodeTable[get(world::save::keyBinding(1))];
+      bindDown = keyCodeTable[get(world::save::keyBinding(2))];
+      bindLeft = keyCodeTable[get(world::save::keyBinding(3))];
+      bindRight = keyCodeTable[get(world::save::keyBinding(4))];
+      bindWeapon = keyCodeTable[get(world::save::keyBinding(5))];
+      bindShot = keyCodeTable[get(world::save::keyBinding(6))];
+      bindJump = keyCodeTable[get(world::save::keyBinding(7))];
+      volumeLevel = get(world::save::kVolumeLevel);
+      vibrationOff = get(world::save::kVibrationOff);
+      chargeMode = get(world::save::kChargeMode);
+      autoFire = get(world::save::kAutoFire);
+      frameRateSetting = get(world::save::kSpeedMode);
       loadStep = 0;
       subState = 4;
       return;
@@ -75,10 +77,10 @@ void MyCanvas::Loop_Init() {
       makeLayerImages();
       for (int n : kStartupPictures) readGrp(n);
       loadStep = 0;
-      prevState = 300;
-      gameState = 5;
+      prevState = world::state::kLoading;
+      gameState = world::state::kTitle;
       keyLatch = 1;
-      subState = 500;
+      subState = world::state::kTitleDemoPhase;
       frameSkip = 0;
       kelp_lib::Lib_MultiInput::getInstance()->achievementLatch = 0;
       virtualPad.set(1);

@@ -14,6 +14,8 @@
 #include "platform/engine/label.h"
 #include "sound/lib_sound_ck_manager.h"
 #include "world/record_dump.h"
+#include "world/save_layout.h"
+#include "world/state_codes.h"
 
 MyCanvas::MyCanvas() {
   images.name("image slot");
@@ -63,12 +65,12 @@ MyCanvas::MyCanvas() {
   loadRecordsTable();
   if (takePendingScores()) scratchPad_Write();
 
-  gameState = 500;
+  gameState = world::state::kLogo;
   for (world::ObjectRecord& object : objects) object.clear();
   for (int w = 0; w < world::kWeaponCount; ++w) {
     weaponTextWidth[w] = measureSystemText(weaponTexts[w].data(), 12);
   }
-  virtualPad.updateGamePad(get(80) + 1);
+  virtualPad.updateGamePad(get(world::save::kPadLayout) + 1);
   loadRecordsTable();
 
   world::registerRecordViews(this);
@@ -111,7 +113,9 @@ void MyCanvas::setFps(int fps) {
   kelp_lib::Lib_DeviceSystem::setFps(fps);
 }
 
-void MyCanvas::setFpsMode(bool playing) { setFps(playing && get(64) != 0 ? 20 : 15); }
+void MyCanvas::setFpsMode(bool playing) {
+  setFps(playing && get(world::save::kSpeedMode) != 0 ? 20 : 15);
+}
 
 int MyCanvas::GetKey(int code) const { return input::getKey(keyInput, code); }
 

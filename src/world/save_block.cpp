@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "world/game_record.h"
+#include "world/save_layout.h"
 
 namespace world {
 
@@ -10,7 +11,7 @@ bool GameRecord::acceptSave(const std::vector<std::uint8_t>& file) {
     return true;
   }
   saveDefaults();
-  volumeLevel = 3;
+  volumeLevel = save::kDefaultVolumeLevel;
   vibrationOff = 0;
   records.fill(0);
   return false;
@@ -18,23 +19,23 @@ bool GameRecord::acceptSave(const std::vector<std::uint8_t>& file) {
 
 bool GameRecord::takePendingScores() {
   bool changed = false;
-  const std::int32_t second = get(32);
+  const std::int32_t second = get(save::kPendingScore2);
   if (second > 0) {
     hiscore2(second);
-    set(32, 0);
+    set(save::kPendingScore2, 0);
     changed = true;
   }
-  const std::int32_t first = get(12);
+  const std::int32_t first = get(save::kPendingScore);
   if (first > 0) {
     hiscore(first);
-    set(12, 0);
+    set(save::kPendingScore, 0);
     changed = true;
   }
   return changed;
 }
 
 void GameRecord::loadRecordsTable() {
-  for (int place = 1; place <= 5; ++place) records.data()[place] = get(36 + 4 * (place - 1));
+  for (int place = 1; place <= 5; ++place) records.data()[place] = get(save::recordPlace(place));
 }
 
 }  // namespace world

@@ -9,6 +9,7 @@
 
 #include "support/temp_dir.h"
 #include "world/my_canvas.h"
+#include "world/state_codes.h"
 
 namespace screens_test {
 

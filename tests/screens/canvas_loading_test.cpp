@@ -19,7 +19,7 @@ Bytes textOf(const std::string& s) { return Bytes(s.begin(), s.end()); }
 int framesToTitle(MyCanvas& canvas, const std::function<void()>& frame) {
   for (int n = 1; n <= 40; ++n) {
     frame();
-    if (canvas.gameState == 5) return n;
+    if (canvas.gameState == world::state::kTitle) return n;
   }
   return -1;
 }
@@ -46,7 +46,7 @@ class Loading : public CanvasTest {
   }
   void enterLoading() {
     makeCanvas();
-    canvas->gameState = 300;
+    canvas->gameState = world::state::kLoading;
     canvas->subState = 0;
   }
 };
@@ -63,7 +63,7 @@ TEST_F(Loading, ReadsEveryFileOneStepAFrameAndEntersTheTitle) {
   EXPECT_EQ(canvas->motionCount, 5);
   EXPECT_EQ(canvas->motionIndex[5], 0);
   EXPECT_EQ(canvas->mapPack.size(), 5u);
-  EXPECT_EQ(canvas->prevState, 300);
+  EXPECT_EQ(canvas->prevState, world::state::kLoading);
   EXPECT_EQ(canvas->subState, 500);
   EXPECT_EQ(canvas->keyLatch, 1);
   for (GraphicsEx* g : canvas->layerGraphics) EXPECT_NE(g, nullptr);
@@ -96,9 +96,9 @@ TEST_F(Loading, KeyBindingsComeFromTheSavedIndexes) {
 }
 
 TEST_F(Loading, ABindingIndexPastTheTableGivesNoKey) {
-  Bytes block(150, 0);
-  block[0x58 + 2] = 0x03;  // up: index 1000
-  block[0x5C + 3] = 1;     // down: index 1, the down key
+  Bytes block(world::save::kBytes, 0);
+  block[world::save::keyBinding(1) + 2] = 0x03;  // up: index 1000
+  block[world::save::keyBinding(2) + 3] = 1;     // down: index 1, the down key
   writeSave(block);
   enterLoading();
   ASSERT_GT(framesToTitle(*canvas, [this] { loadingFrame(); }), 0);
@@ -125,11 +125,11 @@ TEST_F(Loading, MissingFilesLeaveEmptyTablesAndTheLoaderGoesOn) {
 TEST_F(Loading, TheWholeBootRunsThroughTheFrameLoop) {
   makeCanvas();
   int frames = 0;
-  while (canvas->gameState != 5 && frames < 200) {
+  while (canvas->gameState != world::state::kTitle && frames < 200) {
     frame();
     ++frames;
   }
-  EXPECT_EQ(canvas->gameState, 5);
+  EXPECT_EQ(canvas->gameState, world::state::kTitle);
   // The logo takes 46 frames, the fade six and the hold five more; the first of them
   // sets the logo up.
   EXPECT_GE(frames, 46 + 6 + 5);
@@ -147,7 +147,7 @@ TEST_F(Loading, ASecondPassKeepsTheMapPackAndReadsTheMotionsAgain) {
   putLE32(motions, 9);
   motions.resize(12240, 0);
   writeData("bin/allscript.d", motions);
-  canvas->gameState = 300;
+  canvas->gameState = world::state::kLoading;
   canvas->subState = 0;
   canvas->initDelay = 5;
   ASSERT_GT(framesToTitle(*canvas, [this] { loadingFrame(); }), 0);
@@ -172,8 +172,9 @@ TEST_F(Loading, APictureLoadedOverALayerSlotLeavesTheLayerUsable) {
 }
 
 TEST_F(Loading, AVolumeLevelNoTableHasIsSilence) {
-  Bytes block(150, 0);
-  for (int i = 0; i < 4; ++i) block[24 + std::size_t(i)] = i == 0 ? 0x7F : 0xFF;
+  Bytes block(world::save::kBytes, 0);
+  for (int i = 0; i < 4; ++i)
+    block[world::save::kVolumeLevel + std::size_t(i)] = i == 0 ? 0x7F : 0xFF;
   writeSave(block);
   enterLoading();
   ASSERT_GT(framesToTitle(*canvas, [this] { loadingFrame(); }), 0);

@@ -12,7 +12,7 @@ class KeyConfig : public CanvasTest {
     makeCanvas();
     canvas->keyInput.reset(0);
     canvas->virtualPad.updateGamePad(5);
-    canvas->gameState = 170;
+    canvas->gameState = world::state::kKeyConfig;
     canvas->subState = 0;
     canvas->keyLatch = 0;
     canvas->Repaint();
@@ -33,9 +33,9 @@ TEST_F(KeyConfig, BackRestoresTheLayoutOfTheEntryAfterTheCursorMoved) {
   press(canvas->keyBack);
   canvas->Repaint();
   EXPECT_EQ(canvas->virtualPad.padLayout, 5);
-  EXPECT_EQ(canvas->gameState, 180);
-  EXPECT_EQ(canvas->prevState, 170);
-  EXPECT_EQ(canvas->get(80), 0) << "back stores nothing";
+  EXPECT_EQ(canvas->gameState, world::state::kOptions);
+  EXPECT_EQ(canvas->prevState, world::state::kKeyConfig);
+  EXPECT_EQ(canvas->get(world::save::kPadLayout), 0) << "back stores nothing";
 }
 
 TEST_F(KeyConfig, OkStoresTheChosenLayoutInTheSave) {
@@ -44,20 +44,20 @@ TEST_F(KeyConfig, OkStoresTheChosenLayoutInTheSave) {
   EXPECT_EQ(canvas->virtualPad.padLayout, 4) << "right wraps from column 2 to 0";
   press(canvas->keySelect);
   canvas->Repaint();
-  EXPECT_EQ(canvas->gameState, 180);
+  EXPECT_EQ(canvas->gameState, world::state::kOptions);
   EXPECT_EQ(canvas->virtualPad.padLayout, 4);
-  EXPECT_EQ(canvas->get(80), 3);
+  EXPECT_EQ(canvas->get(world::save::kPadLayout), 3);
   const std::vector<std::uint8_t> file = savedFile();
   ASSERT_EQ(file.size(), 150u);
-  EXPECT_EQ(file[83], 3);
+  EXPECT_EQ(file[world::save::kPadLayout + 3], 3);
 }
 
 TEST_F(CanvasTest, TheRecordsScreenShowsItsMapAndReturnsOnOk) {
   makeCanvas();
   canvas->keyInput.reset(0);
-  canvas->gameState = 220;
+  canvas->gameState = world::state::kRecords;
   canvas->subState = 0;
-  canvas->optionsReturnState = 5;
+  canvas->optionsReturnState = world::state::kTitle;
   canvas->savedMapNo = 12;
   canvas->savedScrollX = 96;
   canvas->keyLatch = 1;
@@ -66,13 +66,13 @@ TEST_F(CanvasTest, TheRecordsScreenShowsItsMapAndReturnsOnOk) {
   EXPECT_EQ(canvas->mapNo, 196);
   EXPECT_EQ(canvas->scrollX, 0);
   EXPECT_EQ(canvas->subState, 1);
-  EXPECT_EQ(canvas->gameState, 220) << "a key held on entry does not act";
+  EXPECT_EQ(canvas->gameState, world::state::kRecords) << "a key held on entry does not act";
   release(canvas->keySelect);
   canvas->Repaint();
   press(canvas->keySelect);
   canvas->Repaint();
-  EXPECT_EQ(canvas->gameState, 5);
-  EXPECT_EQ(canvas->prevState, 220);
+  EXPECT_EQ(canvas->gameState, world::state::kTitle);
+  EXPECT_EQ(canvas->prevState, world::state::kRecords);
   EXPECT_EQ(canvas->mapNo, 12);
   EXPECT_EQ(canvas->scrollX, 96);
   EXPECT_EQ(canvas->subState, 0);

@@ -58,7 +58,7 @@ class Title : public CanvasTest {
     canvas->soundPlayer.fillSoundNumbers();
     canvas->volumeLevel = 3;
     canvas->soundPlayer.setVolume(60);
-    canvas->gameState = 5;
+    canvas->gameState = world::state::kTitle;
     canvas->subState = 0;
     canvas->keyLatch = 0;
     audio::clearStartLog();
@@ -93,15 +93,15 @@ class Title : public CanvasTest {
 };
 
 TEST_F(Title, EnteringPlaysTheMusicEntersWaitingRecordsAndShowsThePicture) {
-  canvas->set(32, 700);
-  canvas->set(12, 300);
+  canvas->set(world::save::kPendingScore2, 700);
+  canvas->set(world::save::kPendingScore, 300);
   enter();
   EXPECT_EQ(kelp_lib::Lib_SoundCkManager::getInstance().musicName, kTitleMusic);
   EXPECT_TRUE(canvas->soundPlayer.isPlaying());
   EXPECT_EQ(canvas->records[7], 700) << "slot 32 goes to the second table";
   EXPECT_EQ(canvas->records[1], 300) << "slot 12 goes to the first";
-  EXPECT_EQ(canvas->get(32), 0);
-  EXPECT_EQ(canvas->get(12), 0);
+  EXPECT_EQ(canvas->get(world::save::kPendingScore2), 0);
+  EXPECT_EQ(canvas->get(world::save::kPendingScore), 0);
   const Bytes file = savedFile();
   ASSERT_EQ(file.size(), 150u);
   for (int offset : {12, 32})
@@ -112,12 +112,12 @@ TEST_F(Title, EnteringPlaysTheMusicEntersWaitingRecordsAndShowsThePicture) {
 }
 
 TEST_F(Title, AWaitingRecordOfMinusOneIsNone) {
-  canvas->set(32, -1);
-  canvas->set(12, -1);
+  canvas->set(world::save::kPendingScore2, -1);
+  canvas->set(world::save::kPendingScore, -1);
   enter();
   EXPECT_EQ(canvas->records[7], 0);
   EXPECT_EQ(canvas->records[1], 0);
-  EXPECT_EQ(canvas->get(32), -1) << "nothing entered, nothing cleared";
+  EXPECT_EQ(canvas->get(world::save::kPendingScore2), -1) << "nothing entered, nothing cleared";
 }
 
 TEST_F(Title, TheCursorWrapsAndAHeldKeyMovesItOnce) {
@@ -205,7 +205,7 @@ TEST_F(Title, BackInTheExitDialogClosesItEvenOnYes) {
   ASSERT_EQ(canvas->menuCursor, 0);
   tap(canvas->keyBack);
   EXPECT_EQ(canvas->titleOverlay, 0);
-  EXPECT_EQ(canvas->gameState, 5);
+  EXPECT_EQ(canvas->gameState, world::state::kTitle);
 }
 
 TEST_F(Title, ChoosingAFileMovesTheCursorToContinueOnlyWhenItWasPlayed) {
@@ -214,17 +214,20 @@ TEST_F(Title, ChoosingAFileMovesTheCursorToContinueOnlyWhenItWasPlayed) {
     int tanks;
     int cursor;
   };
-  const Case cases[] = {{0x4021, 0, 0}, {0x4021, 1, 1}, {0x4023, 0, 1}, {0, 0, 1}};
+  const Case cases[] = {{world::save::kUnplayedProgress, 0, 0},
+                        {world::save::kUnplayedProgress, 1, 1},
+                        {0x4023, 0, 1},
+                        {0, 0, 1}};
   enter();
   for (int file : {0, 1}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message()
                    << "file " << file << " progress " << c.progress << " tanks " << c.tanks);
       // The other file is left looking played, so only the chosen one can decide.
-      canvas->set(16, file == 0 ? c.progress : 1);
-      canvas->set(20, file == 0 ? c.tanks : 1);
-      canvas->set(0, file == 1 ? c.progress : 1);
-      canvas->set(4, file == 1 ? c.tanks : 1);
+      canvas->set(world::save::kProgressA, file == 0 ? c.progress : 1);
+      canvas->set(world::save::kTanksA, file == 0 ? c.tanks : 1);
+      canvas->set(world::save::kProgressB, file == 1 ? c.progress : 1);
+      canvas->set(world::save::kTanksB, file == 1 ? c.tanks : 1);
       canvas->subState = 100;
       canvas->menuCursor = file;
       tap(canvas->keySelect);
@@ -247,21 +250,21 @@ TEST_F(Title, NewGameAndContinueSetTheProgressOfTheFileAndStartTheStageSelect) {
     int cursor;
   };
   const Case cases[] = {
-      {"new game in A", 0, 0, 5, 0x4021, 0, 2, 10},
-      {"new game in B", 1, 0, 5, 0x4021, 0, 2, 10},
+      {"new game in A", 0, 0, 5, world::save::kUnplayedProgress, 0, 2, 10},
+      {"new game in B", 1, 0, 5, world::save::kUnplayedProgress, 0, 2, 10},
       {"continue A keeps the title's lives", 0, 1, 5, 0x1234, 3, 2, 11},
       {"continue B takes the saved lives", 1, 1, 5, 0x5678, 4, 5, 11},
       {"continue B with negative lives", 1, 1, -1, 0x5678, 4, 2, 11},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    canvas->gameState = 5;
+    canvas->gameState = world::state::kTitle;
     canvas->subState = 0;
-    canvas->set(16, 0x1234);
-    canvas->set(20, 3);
-    canvas->set(0, 0x5678);
-    canvas->set(4, 4);
-    canvas->set(8, c.fileBLives);
+    canvas->set(world::save::kProgressA, 0x1234);
+    canvas->set(world::save::kTanksA, 3);
+    canvas->set(world::save::kProgressB, 0x5678);
+    canvas->set(world::save::kTanksB, 4);
+    canvas->set(world::save::kLivesB, c.fileBLives);
     canvas->score = 900;
     enter();
     canvas->gameFile = c.file;
@@ -269,8 +272,8 @@ TEST_F(Title, NewGameAndContinueSetTheProgressOfTheFileAndStartTheStageSelect) {
     canvas->menuCursor = c.row;
     const int sounds = started(kStartEffect);
     tap(canvas->keySelect);
-    EXPECT_EQ(canvas->gameState, 50);
-    EXPECT_EQ(canvas->prevState, 5);
+    EXPECT_EQ(canvas->gameState, world::state::kStageSelect);
+    EXPECT_EQ(canvas->prevState, world::state::kTitle);
     EXPECT_EQ(canvas->subState, 0);
     EXPECT_EQ(canvas->selectMode, 0);
     EXPECT_EQ(canvas->menuCursor, c.cursor);
@@ -288,8 +291,8 @@ TEST_F(Title, TheOptionsRowOpensTheOptionsToReturnHere) {
   canvas->optionsReturnState = 0;
   tap(canvas->keyDown);
   tap(canvas->keySelect);
-  EXPECT_EQ(canvas->gameState, 180);
-  EXPECT_EQ(canvas->optionsReturnState, 5);
+  EXPECT_EQ(canvas->gameState, world::state::kOptions);
+  EXPECT_EQ(canvas->optionsReturnState, world::state::kTitle);
   EXPECT_EQ(canvas->subState, 0);
   EXPECT_EQ(canvas->virtualPad.padMode, 1);
   EXPECT_FALSE(pictureShown());
@@ -354,14 +357,14 @@ TEST_F(Title, TheDemosProgressCounterWalksItsMapsAndEndsIt) {
 TEST_F(Title, ASignInResultIsRememberedInTheSave) {
   std::atomic<int>& result = kelp_lib::GooglePlayGamesManager::activityResultCode();
   const int before = result;
-  canvas->set(56, 0);
+  canvas->set(world::save::kSignedIn, 0);
   result = 255;
   enter();
-  EXPECT_EQ(canvas->get(56), 0) << "no result yet";
+  EXPECT_EQ(canvas->get(world::save::kSignedIn), 0) << "no result yet";
   result = -1;
   step();
   result = before;
-  EXPECT_EQ(canvas->get(56), 1);
+  EXPECT_EQ(canvas->get(world::save::kSignedIn), 1);
   EXPECT_EQ(savedFile().at(59), 1);
 }
 
@@ -406,7 +409,9 @@ TEST(TitleAchievements, TheSavedProgressIsReportedInTableOrder) {
     return word;
   };
   const Case cases[] = {
-      {"unplayed files earn nothing", {0x4021, 0x4021, 0}, {}},
+      {"unplayed files earn nothing",
+       {world::save::kUnplayedProgress, world::save::kUnplayedProgress, 0},
+       {}},
       {"file A, table order not index order", {bits({1, 10, 2}), 0, 0}, {4, 6, 0}},
       {"file B follows file A", {bits({8}), bits({8, 12}), 0}, {3, 12, 14}},
       {"the event bits in both files", {bits({11, 13}), bits({11}), 0}, {19, 18, 19}},

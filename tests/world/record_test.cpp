@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "world/game_record.h"
+#include "world/save_layout.h"
 
 namespace {
 
@@ -23,9 +24,10 @@ TEST(SaveWords, SetAndGetRoundTripBigEndian) {
   };
   auto r = fresh();
   for (const Case& c : cases) {
-    r->set(136, c.value);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(r->saveArea[136 + i], c.bytes[i]) << c.value;
-    EXPECT_EQ(r->get(136), c.value);
+    r->set(world::save::kAutoFire, c.value);
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(r->saveArea[world::save::kAutoFire + i], c.bytes[i]) << c.value;
+    EXPECT_EQ(r->get(world::save::kAutoFire), c.value);
   }
 }
 
@@ -35,7 +37,7 @@ TEST(SaveWords, BytesAreReadUnsigned) {
   r->saveArea[1] = 0x80;
   r->saveArea[2] = 0xFF;
   r->saveArea[3] = 0x01;
-  EXPECT_EQ(r->get(0), 0x0080FF01);
+  EXPECT_EQ(r->get(world::save::kProgressB), 0x0080FF01);
 }
 
 TEST(SaveWords, OffsetsOutsideTheBlockAreRefused) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "world/game_record.h"
+#include "world/save_layout.h"
 
 namespace {
 
@@ -16,9 +17,16 @@ TEST(SaveBlock, DefaultsStartWithTheNewGameWords) {
   struct Word {
     int offset, value;
   };
-  const Word words[] = {{0, 0x4021}, {16, 0x4021}, {24, 3},  {28, 0},   {64, 0},
-                        {80, 0},     {84, 17},     {88, 0},  {104, 10}, {112, 16},
-                        {116, 0},    {132, 1},     {136, 1}, {144, 0}};
+  // The values a fresh block must hold, written out rather than taken from the layout's
+  // defaults, so that a changed default shows here.
+  using namespace world::save;
+  const Word words[] = {{kProgressB, 0x4021}, {kProgressA, 0x4021},
+                        {kVolumeLevel, 3},    {kVibrationOff, 0},
+                        {kSpeedMode, 0},      {kPadLayout, 0},
+                        {keyBinding(0), 17},  {keyBinding(1), 0},
+                        {keyBinding(5), 10},  {keyBinding(7), 16},
+                        {keyBinding(8), 0},   {kChargeMode, 1},
+                        {kAutoFire, 1},       {144, 0}};
   for (const Word& w : words) EXPECT_EQ(r->get(w.offset), w.value) << "offset " << w.offset;
   EXPECT_EQ(r->saveArea[148], 0);
   EXPECT_EQ(r->saveArea[149], 0);
@@ -30,15 +38,15 @@ TEST(SaveBlock, OnlyAFileOfExactly150BytesIsKept) {
     auto r = std::make_unique<GameRecord>();
     r->records[3] = 55;
     EXPECT_FALSE(r->acceptSave(std::vector<std::uint8_t>(size, 0xAB))) << size;
-    EXPECT_EQ(r->get(0), 0x4021) << size;
+    EXPECT_EQ(r->get(world::save::kProgressB), world::save::kUnplayedProgress) << size;
     EXPECT_EQ(r->records[3], 0) << size;
   }
   auto r = std::make_unique<GameRecord>();
-  std::vector<std::uint8_t> file(150, 0);
-  file[27] = 5;
+  std::vector<std::uint8_t> file(world::save::kBytes, 0);
+  file[world::save::kVolumeLevel + 3] = 5;
   EXPECT_TRUE(r->acceptSave(file));
-  EXPECT_EQ(r->get(24), 5);
-  EXPECT_EQ(r->get(0), 0);
+  EXPECT_EQ(r->get(world::save::kVolumeLevel), 5);
+  EXPECT_EQ(r->get(world::save::kProgressB), 0);
 }
 
 TEST(Records, InsertKeepsDescendingOrder) {
@@ -76,24 +84,24 @@ TEST(Records, InsertKeepsDescendingOrder) {
       EXPECT_EQ(r->saveArea, saved) << "an unchanged table is not stored";
       continue;
     }
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(r->get(36 + 4 * i), c.after[i]);
-    EXPECT_EQ(r->get(68), c.after[2]);
-    EXPECT_EQ(r->get(72), c.after[3]);
-    EXPECT_EQ(r->get(76), c.after[4]);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(r->get(world::save::recordPlace(1 + i)), c.after[i]);
+    EXPECT_EQ(r->get(world::save::records2Place(3)), c.after[2]);
+    EXPECT_EQ(r->get(world::save::records2Place(4)), c.after[3]);
+    EXPECT_EQ(r->get(world::save::records2Place(5)), c.after[4]);
   }
 }
 
 TEST(Records, PendingScoresAreEnteredOnceAndCleared) {
   auto r = std::make_unique<GameRecord>();
   r->saveDefaults();
-  r->set(12, 250);
-  r->set(32, -1);
+  r->set(world::save::kPendingScore, 250);
+  r->set(world::save::kPendingScore2, -1);
   EXPECT_TRUE(r->takePendingScores());
   EXPECT_EQ(r->records[1], 250);
   EXPECT_EQ(r->records[7], 0);
-  EXPECT_EQ(r->get(12), 0);
-  EXPECT_EQ(r->get(32), -1) << "-1 is no pending score and stays";
-  EXPECT_EQ(r->get(36), 250);
+  EXPECT_EQ(r->get(world::save::kPendingScore), 0);
+  EXPECT_EQ(r->get(world::save::kPendingScore2), -1) << "-1 is no pending score and stays";
+  EXPECT_EQ(r->get(world::save::kRecords), 250);
   EXPECT_FALSE(r->takePendingScores());
   r->records[1] = 0;
   r->loadRecordsTable();
