@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include "formats/validate.h"
@@ -56,19 +57,36 @@ bool Context::writeText(const std::string& relative, const std::string& text) {
 
 static int usage(FILE* to) {
   std::fprintf(to,
-               "usage: vantor-pack --content DIR --out DIR\n"
-               "  Builds the game's data folder in --out from the sources in --content.\n");
+               "usage: vantor-pack --content DIR --out DIR [--only STEP,...]\n"
+               "  Builds the game's data folder in --out from the sources in --content.\n"
+               "  --only   run only the named steps (a quicker rebuild after editing one kind\n"
+               "           of source); the whole-folder check then does not run, so run\n"
+               "           vantor-check on the folder before shipping it\n"
+               "  steps:");
+  for (const pack::Step& step : pack::steps()) std::fprintf(to, " %s", step.name);
+  std::fprintf(to, "\n");
   return to == stderr ? 2 : 0;
 }
 
 int main(int argc, char** argv) {
   pack::Context context;
+  std::vector<std::string> only;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0) return usage(stdout);
     if (std::strcmp(argv[i], "--content") == 0 && i + 1 < argc) {
       context.content = argv[++i];
     } else if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) {
       context.out = argv[++i];
+    } else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) {
+      std::istringstream list(argv[++i]);
+      for (std::string name; std::getline(list, name, ',');) {
+        if (std::none_of(pack::steps().begin(), pack::steps().end(),
+                         [&](const pack::Step& s) { return name == s.name; })) {
+          std::fprintf(stderr, "vantor-pack: --only: no step named '%s'\n", name.c_str());
+          return usage(stderr);
+        }
+        only.push_back(name);
+      }
     } else {
       std::fprintf(stderr, "vantor-pack: unknown argument '%s'\n", argv[i]);
       return usage(stderr);
@@ -83,10 +101,12 @@ int main(int argc, char** argv) {
   std::sort(ordered.begin(), ordered.end(), [](const pack::Step& a, const pack::Step& b) {
     return a.order != b.order ? a.order < b.order : std::strcmp(a.name, b.name) < 0;
   });
-  for (const pack::Step& step : ordered) step.run(context);
+  for (const pack::Step& step : ordered)
+    if (only.empty() || std::find(only.begin(), only.end(), step.name) != only.end())
+      step.run(context);
   // A pack the game cannot read must fail the build, so the whole folder is checked once
   // every step has written its files.
-  if (context.errors.empty()) {
+  if (context.errors.empty() && only.empty()) {
     std::vector<std::string> problems;
     formats::validatePack(context.out.string(), problems);
     for (const std::string& p : problems) context.error("check: " + p);

@@ -1,5 +1,5 @@
-#include "pack/pictures/draw.h"
-#include "pack/pictures/sheets.h"
+#include "draw/draw.h"
+#include "draw/sheets.h"
 
 namespace art {
 

@@ -1,4 +1,4 @@
-#include "pack/pictures/draw.h"
+#include "draw/draw.h"
 
 #include <cstdlib>
 #include <vector>
