@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the normal build, then the sanitizer build, and
-# the formatting and layering checks.
+# the formatting and layering checks (the libraries' symbols once they are built).
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh
@@ -12,5 +12,6 @@ for preset in default sanitize; do
   echo "== $preset =="
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
+  if [ "$preset" = default ]; then ./scripts/check-layers.sh --symbols build; fi
   ctest --preset "$preset" -j "$jobs"
 done

@@ -4,6 +4,9 @@
 
 namespace screens {
 
-Canvas* createGameCanvas() { return new MyCanvas(); }
+Canvas* createGameCanvas() {
+  MyCanvas::setStateDispatch(&dispatchState);
+  return new MyCanvas();
+}
 
 }  // namespace screens

@@ -17,6 +17,18 @@
 #include "world/save_layout.h"
 #include "world/state_codes.h"
 
+namespace {
+
+MyCanvas::StateDispatch registeredDispatch = nullptr;
+
+}  // namespace
+
+void MyCanvas::setStateDispatch(StateDispatch dispatch) { registeredDispatch = dispatch; }
+
+void MyCanvas::Repaint() {
+  if (registeredDispatch != nullptr) registeredDispatch(*this);
+}
+
 MyCanvas::MyCanvas() {
   images.name("image slot");
   palettes.name("palette");

@@ -30,7 +30,12 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
 
   // ---- frame and dispatch ----
   void run() override;
+  // Runs the handler of the current state. Most handlers are the screens', so the screens
+  // register the dispatch (screens::createGameCanvas) and the world calls it without
+  // linking them; with none registered a frame runs no state.
   void Repaint();
+  using StateDispatch = void (*)(MyCanvas&);
+  static void setStateDispatch(StateDispatch dispatch);
   void setFpsMode(bool playing);
   void setFps(int fps);
 

@@ -6,6 +6,7 @@
 #include "platform/engine/director.h"
 #include "platform/engine/files.h"
 #include "platform/engine/ref.h"
+#include "screens/canvas_factory.h"
 
 namespace screens_test {
 
@@ -36,7 +37,7 @@ void CanvasTest::TearDown() {
   engine::AutoreleasePool::instance().drain();
 }
 
-void CanvasTest::makeCanvas() { canvas = std::make_unique<MyCanvas>(); }
+void CanvasTest::makeCanvas() { canvas.reset(static_cast<MyCanvas*>(screens::createGameCanvas())); }
 
 void CanvasTest::writeData(const std::string& name, const std::vector<std::uint8_t>& bytes) {
   data.write(name, std::string(bytes.begin(), bytes.end()));

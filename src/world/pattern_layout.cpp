@@ -1,6 +1,6 @@
-#include "screens/pattern_layout.h"
+#include "world/pattern_layout.h"
 
-namespace screens {
+namespace world {
 
 int sheetWidth(int slot) {
   if (slot == 3) return 160;
@@ -49,4 +49,4 @@ std::vector<TextCell> textCells(const vantor::String& text, const vantor::String
   return cells;
 }
 
-}  // namespace screens
+}  // namespace world

@@ -1,4 +1,4 @@
-#include "screens/pattern_layout.h"
+#include "world/pattern_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ TEST(PatternSource, CellsFollowTheSheetWidthOfTheirSlot) {
   for (const Case& c : cases) {
     int sx = -1;
     int sy = -1;
-    ASSERT_TRUE(screens::cellSource(c.slot, c.w, c.h, c.n, sx, sy));
+    ASSERT_TRUE(world::cellSource(c.slot, c.w, c.h, c.n, sx, sy));
     EXPECT_EQ(sx, c.sx) << "slot " << c.slot << " pattern " << c.n;
     EXPECT_EQ(sy, c.sy) << "slot " << c.slot << " pattern " << c.n;
   }
@@ -33,9 +33,9 @@ TEST(PatternSource, CellsFollowTheSheetWidthOfTheirSlot) {
 TEST(PatternSource, CellWiderThanAnySheetIsRefused) {
   int sx = 0;
   int sy = 0;
-  EXPECT_FALSE(screens::cellSource(1, 0, 8, 3, sx, sy));
-  EXPECT_FALSE(screens::cellSource(1, -8, 8, 3, sx, sy));
-  EXPECT_FALSE(screens::cellSource(3, 200, 8, 3, sx, sy));
+  EXPECT_FALSE(world::cellSource(1, 0, 8, 3, sx, sy));
+  EXPECT_FALSE(world::cellSource(1, -8, 8, 3, sx, sy));
+  EXPECT_FALSE(world::cellSource(3, 200, 8, 3, sx, sy));
 }
 
 TEST(PatternVisibility, OnlyCellsTouchingTheScreenAreDrawn) {
@@ -49,13 +49,13 @@ TEST(PatternVisibility, OnlyCellsTouchingTheScreenAreDrawn) {
       {0, -8, 8, 8, false},  {0, -7, 8, 8, true},  {100, 100, 16, 16, true},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(screens::cellOnScreen(c.x, c.y, c.w, c.h), c.shown) << c.x << "," << c.y;
+    EXPECT_EQ(world::cellOnScreen(c.x, c.y, c.w, c.h), c.shown) << c.x << "," << c.y;
 }
 
 TEST(TextCells, CharactersBecomeCellsOfBothSetsAndTheSigns) {
   const vantor::String first("0123456789ABC");
   const vantor::String second("abcA");
-  const auto cells = screens::textCells("A1-&z", first, second, 40, true);
+  const auto cells = world::textCells("A1-&z", first, second, 40, true);
   struct Expect {
     int x, pattern;
   };
@@ -67,12 +67,12 @@ TEST(TextCells, CharactersBecomeCellsOfBothSetsAndTheSigns) {
     EXPECT_EQ(cells[i].pattern, expected[i].pattern) << i;
   }
   // Without the second set, 'a' finds nothing.
-  EXPECT_TRUE(screens::textCells("a", first, second, 0, false).empty());
+  EXPECT_TRUE(world::textCells("a", first, second, 0, false).empty());
 }
 
 TEST(TextCells, DoubleByteSignsAreCountedAsOneCharacter) {
   const char text[] = {'\x81', '\x95', '\x81', '\x7C', 0};
-  const auto cells = screens::textCells(text, "", "", 0, false);
+  const auto cells = world::textCells(text, "", "", 0, false);
   ASSERT_EQ(cells.size(), 2u);
   EXPECT_EQ(cells[0].pattern, 244);
   EXPECT_EQ(cells[1].pattern, 245);
@@ -80,10 +80,10 @@ TEST(TextCells, DoubleByteSignsAreCountedAsOneCharacter) {
 }
 
 TEST(TextCells, CentredStringsStartWhereTheirLengthSays) {
-  EXPECT_EQ(screens::centredScreenX(vantor::String("ABC").length()), 108);
-  EXPECT_EQ(screens::centredLayerX(vantor::String("ABC").length()), 116);
-  EXPECT_EQ(screens::centredScreenX(30), 0);
-  EXPECT_EQ(screens::centredScreenX(0), 120);
+  EXPECT_EQ(world::centredScreenX(vantor::String("ABC").length()), 108);
+  EXPECT_EQ(world::centredLayerX(vantor::String("ABC").length()), 116);
+  EXPECT_EQ(world::centredScreenX(30), 0);
+  EXPECT_EQ(world::centredScreenX(0), 120);
 }
 
 }  // namespace
@@ -93,14 +93,14 @@ namespace {
 TEST(PatternLimits, ScriptSizedValuesNeverOverflow) {
   constexpr int kMax = std::numeric_limits<int>::max();
   constexpr int kMin = std::numeric_limits<int>::min();
-  EXPECT_FALSE(screens::cellOnScreen(kMax, 0, 8, 8));
-  EXPECT_FALSE(screens::cellOnScreen(kMin, 0, 8, 8));
-  EXPECT_TRUE(screens::cellOnScreen(-8, 0, kMax, 8));
+  EXPECT_FALSE(world::cellOnScreen(kMax, 0, 8, 8));
+  EXPECT_FALSE(world::cellOnScreen(kMin, 0, 8, 8));
+  EXPECT_TRUE(world::cellOnScreen(-8, 0, kMax, 8));
   int sx = 0;
   int sy = 0;
-  EXPECT_TRUE(screens::cellSource(1, 8, kMax, kMax, sx, sy));
-  EXPECT_TRUE(screens::cellSource(1, 8, 8, kMin, sx, sy));
-  EXPECT_TRUE(screens::textCells("AAAA", "A", "", kMax - 3, false).empty());
+  EXPECT_TRUE(world::cellSource(1, 8, kMax, kMax, sx, sy));
+  EXPECT_TRUE(world::cellSource(1, 8, 8, kMin, sx, sy));
+  EXPECT_TRUE(world::textCells("AAAA", "A", "", kMax - 3, false).empty());
 }
 
 }  // namespace

@@ -1,22 +1,25 @@
+#include "screens/canvas_factory.h"
 #include "world/my_canvas.h"
 #include "world/state_codes.h"
 
-void MyCanvas::Repaint() {
-  switch (gameState) {
+namespace screens {
+
+void dispatchState(MyCanvas& c) {
+  switch (c.gameState) {
     case world::state::kLogo:
-      Loop_Logo();
+      c.Loop_Logo();
       break;
     case world::state::kTitle:
-      Loop_Title();
+      c.Loop_Title();
       break;
     case world::state::kLoading:
-      Loop_Init();
+      c.Loop_Init();
       break;
     case world::state::kStageSelect:
-      Loop_StageSel();
+      c.Loop_StageSel();
       break;
     case world::state::kBossIntro:
-      Loop_BossView();
+      c.Loop_BossView();
       break;
     case world::state::kPlay:
     case world::state::kBeamIn:
@@ -26,21 +29,21 @@ void MyCanvas::Repaint() {
     case world::state::kBeamOut:
     case world::state::kBossDestroyed:
     case world::state::kStageLeave:
-      Loop_Game();
+      c.Loop_Game();
       break;
     case world::state::kWeaponMenu:
     case world::state::kOptions:
-      Loop_CW();
+      c.Loop_CW();
       break;
     case world::state::kWeaponGet:
     case world::state::kContinue:
-      Loop_Continue();
+      c.Loop_Continue();
       break;
     case world::state::kChangeMap:
-      Loop_ChangeMap();
+      c.Loop_ChangeMap();
       break;
     case world::state::kBossRound:
-      Loop_BossRound();
+      c.Loop_BossRound();
       break;
     case world::state::kEnding:
     case world::state::kFinalEnding:
@@ -49,15 +52,17 @@ void MyCanvas::Repaint() {
     case world::state::kEndingPhase3:
     case world::state::kEndingPhase4:
     case world::state::kEndingPhase5:
-      Loop_Ending();
+      c.Loop_Ending();
       break;
     case world::state::kRecords:
-      Loop_TOP5();
+      c.Loop_TOP5();
       break;
     case world::state::kKeyConfig:
-      Loop_KeyCfg();
+      c.Loop_KeyCfg();
       break;
     default:
       break;
   }
 }
+
+}  // namespace screens

@@ -5,7 +5,7 @@
 
 #include "handset/string.h"
 
-namespace screens {
+namespace world {
 
 // Slot 3 is 160 pixels wide, slot 0 is 216, every other sheet 256.
 int sheetWidth(int slot);
@@ -35,4 +35,4 @@ inline constexpr int kMinusPattern = 245;
 inline int centredScreenX(int length) { return (30 - length) * 4; }
 inline int centredLayerX(int length) { return (32 - length) * 4; }
 
-}  // namespace screens
+}  // namespace world

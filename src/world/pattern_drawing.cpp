@@ -1,6 +1,6 @@
 #include "handset/graphics_helpers.h"
-#include "screens/pattern_layout.h"
 #include "world/my_canvas.h"
+#include "world/pattern_layout.h"
 
 // Pattern n of a slot's w x h cells: its picture (loaded on first use) and source
 // position, or null when the cell does not exist, lies off the screen or has no picture.
@@ -8,8 +8,8 @@ const vantor::Image* MyCanvas::patternSource(int slot, int w, int h, int x, int 
                                              int& sy) {
   sx = 0;
   sy = 0;
-  if (!screens::cellSource(slot, w, h, n, sx, sy)) return nullptr;
-  if (!screens::cellOnScreen(x, y, w, h)) return nullptr;
+  if (!world::cellSource(slot, w, h, n, sx, sy)) return nullptr;
+  if (!world::cellOnScreen(x, y, w, h)) return nullptr;
   if (!images.contains(slot)) {
     world::checked::outOfRange("image slot", slot, world::kImageSlots);
     return nullptr;
@@ -68,8 +68,8 @@ void MyCanvas::drawTextPatterns(GraphicsBrew& g, const vantor::String& text, int
                                 bool bothSets, bool onLayer) {
   const vantor::String first(textLines[0].c_str());
   const vantor::String second(textLines[1].c_str());
-  for (const screens::TextCell& cell :
-       screens::textCells(text, first, bothSets ? second : first, x, bothSets)) {
+  for (const world::TextCell& cell :
+       world::textCells(text, first, bothSets ? second : first, x, bothSets)) {
     if (onLayer) {
       GrPtn2(g, 1, 8, 8, cell.x, y, cell.pattern);
     } else {
@@ -83,7 +83,7 @@ void MyCanvas::XCString(GraphicsBrew& g, int x, int y, const vantor::String& tex
 }
 
 void MyCanvas::XCString(GraphicsBrew& g, int y, const vantor::String& text) {
-  drawTextPatterns(g, text, screens::centredScreenX(text.length()), y, false, false);
+  drawTextPatterns(g, text, world::centredScreenX(text.length()), y, false, false);
 }
 
 void MyCanvas::XCString2(GraphicsBrew& g, int x, int y, const vantor::String& text) {
@@ -91,7 +91,7 @@ void MyCanvas::XCString2(GraphicsBrew& g, int x, int y, const vantor::String& te
 }
 
 void MyCanvas::XCString2(GraphicsBrew& g, int y, const vantor::String& text) {
-  drawTextPatterns(g, text, screens::centredLayerX(text.length()), y, false, true);
+  drawTextPatterns(g, text, world::centredLayerX(text.length()), y, false, true);
 }
 
 namespace {
