@@ -83,10 +83,22 @@ class GameRecord {
   void loadRecordsTable();
 
   // Object slots: the first free slot from `start` (0 means 1) below objectLimit, zeroed;
-  // -1 when none is free.
+  // -1 when none is free or the start lies at or past the limit.
   int SeekObj(int start);
   // Clears the previous map's objects and spawns the placements of the current map.
   void Load_Game();
+  // A new object of `motion` at (x, y), both kept to 16 bits, in the first free slot from
+  // `start`: its slot, or -1 with nothing made when no slot is free.
+  int NewObjPut(int x, int y, int motion, int step, int start, int counter);
+  // Frees slot i (never the player's slot 0), keeping its placement number, and drops the
+  // links of the player's support and charge objects to it.
+  void DelObj(int i);
+  // Starts object i's reaction held in field k (24..31) when it has one.
+  void SwitchObjPtn(int i, int k);
+  // Spawns the current map's placements standing exactly at x = edgeX.
+  void Load_Enemy(int edgeX);
+  // The game's one random source: 0..n-1 from a fixed sequence of the seed.
+  int Rand(int n);
 
   // ---- script variables and the fields that alias them ----
   ScriptVars scriptVars;
@@ -180,6 +192,7 @@ class GameRecord {
   std::int32_t onLadder = 0;
   std::int32_t wireActive = 0;
   std::int16_t playerFrame = 0;
+  std::int32_t chargeObj = 0;  // the weapon object that follows the player (barrier, orb)
 
   // ---- screens ----
   std::int32_t screenTimer = 0;

@@ -64,11 +64,11 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   void MakeMap();
 
   // ---- objects and their motion scripts ----
-  // A new object of `motion` at (x, y) in the first free slot from `start`; its slot.
-  int NewObjPut(int x, int y, int motion, int step, int start, int counter);
   void RunScript(int index);
   // Draws the live objects and the player.
   void DrawScript();
+  // The player's own frame, drawn by DrawScript between objects 127 and 128.
+  void drawPlayer();
   // The interpreter's state for the object being run.
   std::int32_t scriptGo = 0;
   std::int32_t scriptJumped = 0;
@@ -81,12 +81,6 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   void ShutterClose();
   // The spike test: true when the point is safe.
   bool ChkToge(int x, int y);
-
-  // ---- object table ----
-  void DelObj(int i);
-  void SwitchObjPtn(int i, int k);
-  void Load_Enemy(int edgeX);
-  int Rand(int n);
 
   // ---- motion scripts and object movement ----
   int MotionData(int m, int n);

@@ -9,45 +9,104 @@ namespace world {
 inline constexpr int kObjectFields = 48;
 inline constexpr int kObjectSlots = 900;
 
+// The field numbers the program itself reads; the motion data addresses the same numbers,
+// so they are part of the data format. Fields 1, 2, 6, 20..23, 41, 42 and 46 are the
+// scripts' own.
+enum ObjectField : int {
+  kFieldMotion = 0,
+  kFieldStep = 3,
+  kFieldX = 4,
+  kFieldY = 5,
+  kFieldVX = 7,
+  kFieldVY = 8,
+  kFieldFrameX = 9,
+  kFieldFrameY = 10,
+  kFieldFrameW = 11,
+  kFieldFrameH = 12,
+  kFieldDrawDX = 13,
+  kFieldDrawDY = 14,
+  kFieldImage = 15,
+  kFieldBoxX = 16,
+  kFieldBoxY = 17,
+  kFieldBoxW = 18,
+  kFieldBoxH = 19,
+  kFieldReact = 24,  // 24..31: reaction motions, each motion number + 1
+  kFieldStepTimer = 32,
+  kFieldEnergy = 33,
+  kFieldCounter = 34,
+  kFieldHurtTimer = 35,
+  kFieldSleep = 36,
+  kFieldDamageClass = 37,
+  kFieldJumpRow = 38,
+  kFieldJumpStep = 39,
+  kFieldScreenFixed = 40,
+  kFieldFlags = 43,
+  kFieldParent = 44,
+  kFieldChild = 45,
+  kFieldPlacement = 47,
+};
+
+inline constexpr int kReactions = 8;
+
+// Bits of the flags field.
+enum ObjectFlag : std::int32_t {
+  kFlagGoneAbove = 0x1,         // deleted when y < 1
+  kFlagGoneBelow = 0x2,         // deleted when y > 271
+  kFlagGoneLeft = 0x4,          // deleted when x + frameW <= scrollX + 4
+  kFlagGoneRight = 0x8,         // deleted when x > scrollX + 271
+  kFlagMapCollision = 0x10,     // collides with the map
+  kFlagGravity = 0x20,          // falls 12 pixels a frame without a jump row
+  kFlagPlatform = 0x40,         // the player can stand on it
+  kFlagMirrorX = 0x8000,        // drawn mirrored horizontally
+  kFlagMirrorY = 0x10000,       // drawn mirrored vertically
+  kFlagFollowParent = 0x20000,  // takes the parent's place each step and dies with it
+};
+
 class ObjectRecord {
  public:
   ObjectRecord() { field.name("object field"); }
 
   Checked<std::int32_t, kObjectFields> field;
 
-  std::int32_t& motion() { return field.data()[0]; }
-  std::int32_t& step() { return field.data()[3]; }
-  std::int32_t& x() { return field.data()[4]; }
-  std::int32_t& y() { return field.data()[5]; }
-  std::int32_t& vx() { return field.data()[7]; }
-  std::int32_t& vy() { return field.data()[8]; }
-  std::int32_t& frameX() { return field.data()[9]; }
-  std::int32_t& frameY() { return field.data()[10]; }
-  std::int32_t& frameW() { return field.data()[11]; }
-  std::int32_t& frameH() { return field.data()[12]; }
-  std::int32_t& drawDX() { return field.data()[13]; }
-  std::int32_t& drawDY() { return field.data()[14]; }
-  std::int32_t& image() { return field.data()[15]; }
-  std::int32_t& boxX() { return field.data()[16]; }
-  std::int32_t& boxY() { return field.data()[17]; }
-  std::int32_t& boxW() { return field.data()[18]; }
-  std::int32_t& boxH() { return field.data()[19]; }
-  // Reaction k (0..7) is field 24 + k, stored as motion number + 1.
-  std::int32_t& react(long long k) { return field[24 + (k >= 0 && k < 8 ? k : kObjectFields)]; }
-  std::int32_t& stepTimer() { return field.data()[32]; }
-  std::int32_t& energy() { return field.data()[33]; }
-  std::int32_t& counter() { return field.data()[34]; }
-  std::int32_t& hurtTimer() { return field.data()[35]; }
-  std::int32_t& sleep() { return field.data()[36]; }
-  std::int32_t& damageClass() { return field.data()[37]; }
-  std::int32_t& jumpRow() { return field.data()[38]; }
-  std::int32_t& jumpStep() { return field.data()[39]; }
-  std::int32_t& screenFixed() { return field.data()[40]; }
-  std::int32_t& flags() { return field.data()[43]; }
-  std::int32_t& parent() { return field.data()[44]; }
-  std::int32_t& child() { return field.data()[45]; }
-  std::int32_t& placement() { return field.data()[47]; }
+  std::int32_t& at(ObjectField f) { return field.data()[f]; }
+  std::int32_t at(ObjectField f) const { return field.data()[f]; }
 
+  std::int32_t& motion() { return at(kFieldMotion); }
+  std::int32_t& step() { return at(kFieldStep); }
+  std::int32_t& x() { return at(kFieldX); }
+  std::int32_t& y() { return at(kFieldY); }
+  std::int32_t& vx() { return at(kFieldVX); }
+  std::int32_t& vy() { return at(kFieldVY); }
+  std::int32_t& frameX() { return at(kFieldFrameX); }
+  std::int32_t& frameY() { return at(kFieldFrameY); }
+  std::int32_t& frameW() { return at(kFieldFrameW); }
+  std::int32_t& frameH() { return at(kFieldFrameH); }
+  std::int32_t& drawDX() { return at(kFieldDrawDX); }
+  std::int32_t& drawDY() { return at(kFieldDrawDY); }
+  std::int32_t& image() { return at(kFieldImage); }
+  std::int32_t& boxX() { return at(kFieldBoxX); }
+  std::int32_t& boxY() { return at(kFieldBoxY); }
+  std::int32_t& boxW() { return at(kFieldBoxW); }
+  std::int32_t& boxH() { return at(kFieldBoxH); }
+  // Reaction k (0..7) is field 24 + k.
+  std::int32_t& react(long long k) {
+    return field[kFieldReact + (k >= 0 && k < kReactions ? k : kObjectFields)];
+  }
+  std::int32_t& stepTimer() { return at(kFieldStepTimer); }
+  std::int32_t& energy() { return at(kFieldEnergy); }
+  std::int32_t& counter() { return at(kFieldCounter); }
+  std::int32_t& hurtTimer() { return at(kFieldHurtTimer); }
+  std::int32_t& sleep() { return at(kFieldSleep); }
+  std::int32_t& damageClass() { return at(kFieldDamageClass); }
+  std::int32_t& jumpRow() { return at(kFieldJumpRow); }
+  std::int32_t& jumpStep() { return at(kFieldJumpStep); }
+  std::int32_t& screenFixed() { return at(kFieldScreenFixed); }
+  std::int32_t& flags() { return at(kFieldFlags); }
+  std::int32_t& parent() { return at(kFieldParent); }
+  std::int32_t& child() { return at(kFieldChild); }
+  std::int32_t& placement() { return at(kFieldPlacement); }
+
+  bool alive() const { return at(kFieldMotion) != 0; }
   void clear() { field.fill(0); }
 };
 

@@ -5,18 +5,12 @@
 
 void MyCanvas::Loop_Game() {}
 void MyCanvas::MakeMap() {}
-// No slot is made yet, as when none is free.
-int MyCanvas::NewObjPut(int, int, int, int, int, int) { return -1; }
 void MyCanvas::RunScript(int) {}
-void MyCanvas::DrawScript() {}
+void MyCanvas::drawPlayer() {}
 
 void MyCanvas::ScrollMap() {}
 int MyCanvas::GetAnimParts(int, int tile) { return tile; }
 void MyCanvas::ShutterClose() {}
-void MyCanvas::DelObj(int) {}
-void MyCanvas::SwitchObjPtn(int, int) {}
-void MyCanvas::Load_Enemy(int) {}
-int MyCanvas::Rand(int) { return 0; }
 int MyCanvas::MotionData(int, int) { return 0; }
 int MyCanvas::MotionDataB(int, int) { return 0; }
 void MyCanvas::ObjMove2(int) {}
