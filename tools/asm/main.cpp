@@ -1,38 +1,24 @@
 // vantor-asm: assembles motion-script sources into the game's motion pack.
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "flags/flags.h"
 #include "formats/motion_source.h"
 #include "formats/source_files.h"
 
-static int usage(FILE* to) {
-  std::fprintf(to,
-               "usage: vantor-asm [-o PACK] SOURCE...\n"
-               "  Assembles motion-script sources (files, or folders of .vms files) into a\n"
-               "  motion pack, by default bin/allscript.d in the current folder.\n"
-               "  -o PACK   where to write the pack\n");
-  return to == stderr ? 2 : 0;
-}
-
 int main(int argc, char** argv) {
   std::string out = "bin/allscript.d";
+  const flags::Command command{
+      "vantor-asm",
+      "SOURCE...",
+      "  Assembles motion-script sources (files, or folders of .vms files) into a\n"
+      "  motion pack, by default bin/allscript.d in the current folder.\n",
+      {{"--out", "-o", "PACK", "where to write the pack",
+        [&](const std::string& v) { return out = v, true; }}},
+      1};
   std::vector<std::string> inputs;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
-      return usage(stdout);
-    if (std::strcmp(argv[i], "-o") == 0) {
-      if (i + 1 >= argc) return usage(stderr);
-      out = argv[++i];
-    } else if (argv[i][0] == '-') {
-      std::fprintf(stderr, "vantor-asm: unknown option '%s'\n", argv[i]);
-      return usage(stderr);
-    } else {
-      inputs.push_back(argv[i]);
-    }
-  }
-  if (inputs.empty()) return usage(stderr);
+  if (auto status = flags::parse(command, argc, argv, inputs)) return *status;
   std::vector<formats::SourceFile> files;
   std::string error;
   if (!formats::gatherSources(inputs, ".vms", files, error)) {

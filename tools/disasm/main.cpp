@@ -1,35 +1,24 @@
 // vantor-disasm: turns a motion pack back into motion-script source.
 #include <cstdio>
-#include <cstring>
 #include <string>
 
+#include "flags/flags.h"
 #include "formats/motion_source.h"
 
-static int usage(FILE* to) {
-  std::fprintf(to,
-               "usage: vantor-disasm [-o SOURCE] PACK\n"
-               "  Prints the motion pack PACK (bin/allscript.d) as source that vantor-asm\n"
-               "  assembles back into the same bytes.\n"
-               "  -o SOURCE   write to a file instead of the standard output\n");
-  return to == stderr ? 2 : 0;
-}
-
 int main(int argc, char** argv) {
-  std::string out, input;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
-      return usage(stdout);
-    if (std::strcmp(argv[i], "-o") == 0) {
-      if (i + 1 >= argc) return usage(stderr);
-      out = argv[++i];
-    } else if (argv[i][0] == '-' || !input.empty()) {
-      std::fprintf(stderr, "vantor-disasm: unexpected argument '%s'\n", argv[i]);
-      return usage(stderr);
-    } else {
-      input = argv[i];
-    }
-  }
-  if (input.empty()) return usage(stderr);
+  std::string out;
+  const flags::Command command{
+      "vantor-disasm",
+      "PACK",
+      "  Prints the motion pack PACK (bin/allscript.d) as source that vantor-asm\n"
+      "  assembles back into the same bytes.\n",
+      {{"--out", "-o", "SOURCE", "write to a file instead of the standard output",
+        [&](const std::string& v) { return out = v, true; }}},
+      1,
+      1};
+  std::vector<std::string> operands;
+  if (auto status = flags::parse(command, argc, argv, operands)) return *status;
+  const std::string& input = operands[0];
   formats::Bytes bytes;
   if (!formats::readFile(input, bytes)) {
     std::fprintf(stderr, "vantor-disasm: %s: cannot be read\n", input.c_str());

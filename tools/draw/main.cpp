@@ -2,13 +2,12 @@
 // PNG sources. The pack reads the sources, never this program: run it on demand to start a
 // sheet again from its generator, then edit the PNG in a paint program.
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "draw/sheets.h"
+#include "flags/flags.h"
 #include "formats/bytes.h"
 #include "formats/game_numbers.h"
 
@@ -28,35 +27,32 @@ formats::IndexedPicture drawn(int n) {
   return art::panelSheet(n);
 }
 
-int usage(FILE* to) {
-  std::fprintf(to,
-               "usage: vantor-draw OUT_DIR [N...]\n"
-               "  Writes OUT_DIR/<n>.png for pictures %d..%d (or only the listed ones),\n"
-               "  overwriting the files there.\n",
-               kFirstDrawn, formats::kHighestPicture);
-  return to == stderr ? 2 : 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0))
-    return usage(stdout);
-  if (argc < 2 || argv[1][0] == '-') return usage(stderr);
+  const flags::Command command{"vantor-draw",
+                               "OUT_DIR [N...]",
+                               "  Writes OUT_DIR/<n>.png for pictures " +
+                                   std::to_string(kFirstDrawn) + ".." +
+                                   std::to_string(formats::kHighestPicture) +
+                                   " (or only the listed ones), overwriting the\n"
+                                   "  files there.\n",
+                               {},
+                               1};
+  std::vector<std::string> operands;
+  if (auto status = flags::parse(command, argc, argv, operands)) return *status;
   std::vector<int> pictures;
-  for (int i = 2; i < argc; ++i) {
-    char* end = nullptr;
-    long n = std::strtol(argv[i], &end, 10);
-    if (*argv[i] == 0 || *end != 0 || n < kFirstDrawn || n > formats::kHighestPicture) {
-      std::fprintf(stderr, "vantor-draw: '%s' is not a picture %d..%d\n", argv[i], kFirstDrawn,
-                   formats::kHighestPicture);
-      return 2;
-    }
+  for (size_t i = 1; i < operands.size(); ++i) {
+    long n = 0;
+    if (!flags::parseNumber(operands[i], kFirstDrawn, formats::kHighestPicture, n))
+      return flags::usageError(command, "'" + operands[i] + "' is not a picture " +
+                                            std::to_string(kFirstDrawn) + ".." +
+                                            std::to_string(formats::kHighestPicture));
     pictures.push_back(int(n));
   }
   if (pictures.empty())
     for (int n = kFirstDrawn; n <= formats::kHighestPicture; ++n) pictures.push_back(n);
-  std::filesystem::path dir = argv[1];
+  std::filesystem::path dir = operands[0];
   for (int n : pictures) {
     formats::IndexedPicture picture = drawn(n);
     std::vector<uint8_t> png;

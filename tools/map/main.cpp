@@ -1,44 +1,34 @@
 // vantor-map: compiles tile-set and map sources into the map pack, the tile attributes and
 // the placement list.
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "flags/flags.h"
 #include "formats/map_source.h"
 #include "formats/source_files.h"
 
-static int usage(FILE* to) {
-  std::fprintf(to,
-               "usage: vantor-map [--out DIR] [--maps-up-to N] TILESETS MAPS\n"
-               "  Compiles tile sets (a .tiles file or a folder of them) and maps (a .map\n"
-               "  file or a folder of them) into DIR/map/map.pac, DIR/bin/all.mhd and\n"
-               "  DIR/bin/haichi.d (DIR defaults to the current folder).\n"
-               "  --maps-up-to N   fail unless every map 0..N is defined\n");
-  return to == stderr ? 2 : 0;
-}
-
 int main(int argc, char** argv) {
   std::string out = ".";
-  std::vector<std::string> inputs;
   formats::MapBuildOptions options;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
-      return usage(stdout);
-    if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) {
-      out = argv[++i];
-    } else if (std::strcmp(argv[i], "--maps-up-to") == 0 && i + 1 < argc) {
-      options.requiredTop = std::atoi(argv[++i]);
-    } else if (argv[i][0] == '-') {
-      std::fprintf(stderr, "vantor-map: unknown option '%s'\n", argv[i]);
-      return usage(stderr);
-    } else {
-      inputs.push_back(argv[i]);
-    }
-  }
-  if (inputs.size() != 2) return usage(stderr);
+  const flags::Command command{
+      "vantor-map",
+      "TILESETS MAPS",
+      "  Compiles tile sets (a .tiles file or a folder of them) and maps (a .map\n"
+      "  file or a folder of them) into DIR/map/map.pac, DIR/bin/all.mhd and\n"
+      "  DIR/bin/haichi.d (DIR defaults to the current folder).\n",
+      {{"--out", "", "DIR", "where to write the files",
+        [&](const std::string& v) { return out = v, true; }},
+       {"--maps-up-to", "", "N", "fail unless every map 0..N is defined",
+        [&](const std::string& v) {
+          long n = 0;
+          return flags::parseNumber(v, 0, 4095, n) ? (options.requiredTop = int(n), true) : false;
+        }}},
+      2,
+      2};
+  std::vector<std::string> inputs;
+  if (auto status = flags::parse(command, argc, argv, inputs)) return *status;
   std::vector<formats::SourceFile> tilesets, maps;
   std::string error;
   if (!formats::gatherSources({inputs[0]}, ".tiles", tilesets, error) ||

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "flags/flags.h"
 #include "formats/validate.h"
 #include "pack/pack_step.h"
 
@@ -55,44 +56,50 @@ bool Context::writeText(const std::string& relative, const std::string& text) {
 
 }  // namespace pack
 
-static int usage(FILE* to) {
-  std::fprintf(to,
-               "usage: vantor-pack --content DIR --out DIR [--only STEP,...]\n"
-               "  Builds the game's data folder in --out from the sources in --content.\n"
-               "  --only   run only the named steps (a quicker rebuild after editing one kind\n"
-               "           of source); the whole-folder check then does not run, so run\n"
-               "           vantor-check on the folder before shipping it\n"
-               "  steps:");
-  for (const pack::Step& step : pack::steps()) std::fprintf(to, " %s", step.name);
-  std::fprintf(to, "\n");
-  return to == stderr ? 2 : 0;
+namespace {
+
+std::string stepNames() {
+  std::vector<std::string> sorted;
+  for (const pack::Step& step : pack::steps()) sorted.push_back(step.name);
+  std::sort(sorted.begin(), sorted.end());
+  std::string names;
+  for (const std::string& name : sorted) names += (names.empty() ? "" : ", ") + name;
+  return names;
 }
+
+}  // namespace
 
 int main(int argc, char** argv) {
   pack::Context context;
   std::vector<std::string> only;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0) return usage(stdout);
-    if (std::strcmp(argv[i], "--content") == 0 && i + 1 < argc) {
-      context.content = argv[++i];
-    } else if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) {
-      context.out = argv[++i];
-    } else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) {
-      std::istringstream list(argv[++i]);
-      for (std::string name; std::getline(list, name, ',');) {
-        if (std::none_of(pack::steps().begin(), pack::steps().end(),
-                         [&](const pack::Step& s) { return name == s.name; })) {
-          std::fprintf(stderr, "vantor-pack: --only: no step named '%s'\n", name.c_str());
-          return usage(stderr);
-        }
-        only.push_back(name);
-      }
-    } else {
-      std::fprintf(stderr, "vantor-pack: unknown argument '%s'\n", argv[i]);
-      return usage(stderr);
-    }
-  }
-  if (context.content.empty() || context.out.empty()) return usage(stderr);
+  const flags::Command command{
+      "vantor-pack",
+      "",
+      "  Builds the game's data folder in --out from the sources in --content.\n",
+      {{"--content", "", "DIR", "the content sources",
+        [&](const std::string& v) { return context.content = v, true; }},
+       {"--out", "", "DIR", "the data folder to write",
+        [&](const std::string& v) { return context.out = v, true; }},
+       {"--only", "", "STEP,...",
+        "run only these steps (" + stepNames() +
+            "), a quicker rebuild after editing one kind of source; the whole-folder check "
+            "then does not run, so run vantor-check before shipping the folder",
+        [&](const std::string& v) {
+          std::istringstream list(v);
+          for (std::string name; std::getline(list, name, ',');) {
+            if (std::none_of(pack::steps().begin(), pack::steps().end(),
+                             [&](const pack::Step& s) { return name == s.name; }))
+              return false;
+            only.push_back(name);
+          }
+          return !only.empty();
+        }}},
+      0,
+      0};
+  std::vector<std::string> operands;
+  if (auto status = flags::parse(command, argc, argv, operands)) return *status;
+  if (context.content.empty() || context.out.empty())
+    return flags::usageError(command, "needs --content DIR and --out DIR");
   if (!std::filesystem::is_directory(context.content)) {
     std::fprintf(stderr, "vantor-pack: no content folder at %s\n", context.content.c_str());
     return 2;

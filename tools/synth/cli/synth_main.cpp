@@ -1,22 +1,14 @@
 // vantor-synth: renders the pieces of a sound source file to WAV files.
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "flags/flags.h"
 #include "synth/render.h"
 #include "synth/score.h"
 
 namespace {
-
-int usage(FILE* to) {
-  std::fprintf(to,
-               "usage: vantor-synth SOURCE.txt [OUT_DIR]\n"
-               "  Renders every music and effect piece in SOURCE.txt to OUT_DIR (default .)\n"
-               "  as music_N.wav or effect_N.wav, and prints each piece's length.\n");
-  return to == stderr ? 2 : 0;
-}
 
 void put(std::ofstream& out, std::uint32_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) out.put(char(v >> (8 * i)));
@@ -44,21 +36,30 @@ bool writeWav(const std::string& path, const audio::Clip& clip) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 2 && std::strcmp(argv[1], "--help") == 0) return usage(stdout);
-  if (argc < 2 || argc > 3) return usage(stderr);
-  std::ifstream in(argv[1], std::ios::binary);
+  const flags::Command command{
+      "vantor-synth",
+      "SOURCE.txt [OUT_DIR]",
+      "  Renders every music and effect piece in SOURCE.txt to OUT_DIR (default .)\n"
+      "  as music_N.wav or effect_N.wav, and prints each piece's length.\n",
+      {},
+      1,
+      2};
+  std::vector<std::string> operands;
+  if (auto status = flags::parse(command, argc, argv, operands)) return *status;
+  const std::string& source = operands[0];
+  std::ifstream in(source, std::ios::binary);
   if (!in) {
-    std::fprintf(stderr, "vantor-synth: cannot read %s\n", argv[1]);
+    std::fprintf(stderr, "vantor-synth: cannot read %s\n", source.c_str());
     return 1;
   }
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::vector<synth::Piece> pieces;
   std::string error;
-  if (!synth::parseScores(text, argv[1], pieces, error)) {
+  if (!synth::parseScores(text, source, pieces, error)) {
     std::fprintf(stderr, "vantor-synth: %s\n", error.c_str());
     return 1;
   }
-  std::string dir = argc == 3 ? argv[2] : ".";
+  std::string dir = operands.size() == 2 ? operands[1] : ".";
   for (const synth::Piece& piece : pieces) {
     audio::Clip clip = synth::render(piece);
     std::string kind = piece.kind == synth::Piece::Kind::Music ? "music" : "effect";
