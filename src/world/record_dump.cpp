@@ -28,6 +28,45 @@ class Fnv {
   unsigned long long h_ = 0xCBF29CE484222325ull;
 };
 
+void writeObjects(app::JsonWriter& json, const GameRecord& r) {
+  json.beginArray("objects");
+  for (int i = 1; i < kObjectSlots; ++i) {
+    const ObjectRecord& o = r.objects.data()[i];
+    if (!o.alive()) continue;
+    json.beginObject();
+    json.value("slot", i);
+    json.value("motion", o.at(kFieldMotion));
+    json.value("step", o.at(kFieldStep));
+    json.value("x", o.at(kFieldX));
+    json.value("y", o.at(kFieldY));
+    json.value("vx", o.at(kFieldVX));
+    json.value("vy", o.at(kFieldVY));
+    json.value("energy", o.at(kFieldEnergy));
+    json.value("flags", o.at(kFieldFlags));
+    json.value("hurtTimer", o.at(kFieldHurtTimer));
+    json.value("sleep", o.at(kFieldSleep));
+    json.value("damageClass", o.at(kFieldDamageClass));
+    json.intArray("box", o.field.data() + kFieldBoxX, 4);
+    json.intArray("fields", o.field.data(), kObjectFields);
+    json.endObject();
+  }
+  json.endArray();
+}
+
+void writeScroll(app::JsonWriter& json, const GameRecord& r) {
+  json.beginObject("scroll");
+  json.value("scrollX", r.scrollX);
+  json.value("scrollDelta", r.scrollDelta);
+  json.value("scrollLock", r.scrollLock);
+  json.endObject();
+  json.beginObject("animation");
+  json.value("animPhase", r.animPhase);
+  // The layer the play frame shows; -1 when the stage and phase lie outside the table.
+  const long long entry = 4LL * r.stage + r.animPhase;
+  json.value("layer", r.mapAnimTable.contains(entry) ? r.mapAnimTable.data()[entry] : -1);
+  json.endObject();
+}
+
 void writeDump(app::JsonWriter& json) {
   if (current == nullptr) return;
   const MyCanvas& c = *current;
@@ -41,7 +80,6 @@ void writeDump(app::JsonWriter& json) {
   json.value("mapNo", c.mapNo);
   json.value("mapWidth", c.mapWidth);
   json.value("mapHeight", c.mapHeight);
-  json.value("scrollX", c.scrollX);
   json.value("lives", c.lives);
   json.value("score", c.score);
   json.value("tankCount", c.tankCount);
@@ -60,16 +98,8 @@ void writeDump(app::JsonWriter& json) {
   for (int k = 0; k < lines; ++k) json.element(c.textLines.data()[k]);
   json.endArray();
   json.intArray("player", c.objects.data()[0].field.data(), kObjectFields);
-  json.beginArray("objects");
-  for (int i = 1; i < kObjectSlots; ++i) {
-    const ObjectRecord& object = c.objects.data()[i];
-    if (object.field.data()[0] == 0) continue;
-    json.beginObject();
-    json.value("slot", i);
-    json.intArray("fields", object.field.data(), kObjectFields);
-    json.endObject();
-  }
-  json.endArray();
+  writeObjects(json, c);
+  writeScroll(json, c);
   json.intArray("scriptVars", c.scriptVars.data(), kScriptVars);
   json.value("keysHeld", static_cast<long long>(c.keyInput.heldBits));
   json.value("keySuspendFrames", c.keyInput.suspendFrames);
@@ -91,6 +121,7 @@ unsigned long long hashRecord(const GameRecord& r) {
   h.value(r.loadStep);
   h.value(r.randState);
   h.value(r.score);
+  h.value(r.chargeObj);
   h.value(r.chargeTimer);
   h.bytes(r.weaponEnergy.data(), sizeof(std::int32_t) * kWeaponCount);
   h.value(r.screenTimer);
