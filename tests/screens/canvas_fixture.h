@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/canvas_stage.h"
 #include "support/temp_dir.h"
 #include "world/my_canvas.h"
 #include "world/state_codes.h"
@@ -29,12 +30,10 @@ class CanvasTest : public ::testing::Test {
   void press(int code);
   void release(int code);
 
-  testing_support::TempDir data;
-  testing_support::TempDir save;
+  testing_support::CanvasStage stage;
+  testing_support::TempDir& data = stage.data;
+  testing_support::TempDir& save = stage.save;
   std::unique_ptr<MyCanvas> canvas;
-
- private:
-  engine::Layer* layer_ = nullptr;
 };
 
 }  // namespace screens_test
