@@ -239,6 +239,17 @@ class GameRecord {
   // A byte of the damage table; 0 past its end.
   std::uint8_t damageByte(long long i) const;
 
+  // ---- collision and damage ----
+  // Byte `byte` (0..25) of the row of `damageClass`, signed, or unsigned for the score.
+  int damageSigned(long long damageClass, int byte) const;
+  int damageUnsigned(long long damageClass, int byte) const;
+  std::int32_t& dropAlways = scriptVars.data()[51];  // every destroyed enemy leaves a drop
+  std::int32_t energyRefill = 0;
+  std::int32_t weaponRefill = 0;
+  std::int32_t animCounter = 0;
+  std::int32_t rushRound = 0;
+  std::int32_t rushBeaten = 0;
+
   // ---- save ----
   Checked<std::int32_t, 12> records;
   std::array<std::uint8_t, kSaveBytes> saveArea{};

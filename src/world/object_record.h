@@ -57,6 +57,8 @@ enum ObjectFlag : std::int32_t {
   kFlagMapCollision = 0x10,     // collides with the map
   kFlagGravity = 0x20,          // falls 12 pixels a frame without a jump row
   kFlagPlatform = 0x40,         // the player can stand on it
+  kFlagShield = 0x80,           // the player's shots are stopped or turned away
+  kFlagShotProof = 0x200,       // the player's shots pass through
   kFlagMirrorX = 0x8000,        // drawn mirrored horizontally
   kFlagMirrorY = 0x10000,       // drawn mirrored vertically
   kFlagFollowParent = 0x20000,  // takes the parent's place each step and dies with it

@@ -14,8 +14,6 @@ void MyCanvas::ShutterClose() {}
 int MyCanvas::MotionData(int, int) { return 0; }
 int MyCanvas::MotionDataB(int, int) { return 0; }
 void MyCanvas::ObjMove2(int) {}
-bool MyCanvas::ChkHit(int, int) { return false; }
-void MyCanvas::Hit(int) {}
 void MyCanvas::Move(int) {}
 int MyCanvas::DownHit() { return 0; }
 void MyCanvas::PO() {}

@@ -86,6 +86,11 @@ void writeDump(app::JsonWriter& json) {
   json.value("progressBits", static_cast<long long>(c.progressBits));
   json.value("gameFile", c.gameFile);
   json.value("weapon", c.weapon);
+  json.value("chargeObj", c.chargeObj);
+  json.value("energyRefill", c.energyRefill);
+  json.value("weaponRefill", c.weaponRefill);
+  json.value("rushRound", c.rushRound);
+  json.value("rushBeaten", c.rushBeaten);
   json.intArray("weaponEnergy", c.weaponEnergy.data(), c.weaponEnergy.size());
   json.value("motionCount", c.motionCount);
   json.value("objectLimit", c.objectLimit);
@@ -124,6 +129,11 @@ unsigned long long hashRecord(const GameRecord& r) {
   h.value(r.chargeObj);
   h.value(r.chargeTimer);
   h.bytes(r.weaponEnergy.data(), sizeof(std::int32_t) * kWeaponCount);
+  h.value(r.energyRefill);
+  h.value(r.weaponRefill);
+  h.value(r.animCounter);
+  h.value(r.rushRound);
+  h.value(r.rushBeaten);
   h.value(r.screenTimer);
   h.value(r.logoFade);
   h.value(r.logoHold);
