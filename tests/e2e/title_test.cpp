@@ -80,3 +80,23 @@ TEST(Title, OkLeavesTheDemoForTheMenuWithItsMusicAndDownPlaysTheMenuSound) {
 }
 
 }  // namespace
+
+TEST(Title, YesInTheExitDialogEndsTheRunAndTheLastDumpNamesTheLastFrame) {
+  TempDir t;
+  // Back on the top menu opens the dialog with its cursor on YES; OK at frame 120 ends.
+  const std::string script = std::string(kScript) +
+                             "114 key Escape down\n"
+                             "115 key Escape up\n"
+                             "120 pad ok down\n"
+                             "122 pad ok up\n";
+  auto r = runProgram({testing_support::gamePath(), "--headless", "--frames", "300", "--seed", "1",
+                       "--save-dir", t.file("save"), "--input", t.write("in.txt", script),
+                       "--dump-state", t.file("state.json")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string state = readText(t.file("state.json"));
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(state, m, std::regex("^\\{\"frame\":(-?\\d+),"))) << state;
+  const int frame = std::stoi(m[1].str());
+  EXPECT_GE(frame, 120) << "the run went on to the OK";
+  EXPECT_LT(frame, 300) << "and ended there, before --frames";
+}

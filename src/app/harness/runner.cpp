@@ -1,11 +1,10 @@
 #include "app/harness/runner.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <thread>
 
+#include "app/frame_loop.h"
 #include "app/harness_hooks.h"
 #include "platform/engine/director.h"
 #include "platform/engine/files.h"
@@ -37,11 +36,17 @@ bool writeText(const std::string& path, const std::string& text) {
       path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 }
 
+// A target is due at its own frame, and one without a frame at the last frame. After an
+// early stop only those are left: the frame that ran last has had its own targets.
+bool isDue(const FrameTarget& t, long long frame, bool last, bool stoppedEarly) {
+  return (t.frame == frame && !stoppedEarly) || (t.frame == -1 && last);
+}
+
 bool takePictures(const std::vector<FrameTarget>& targets, long long frame, bool last,
-                  bool gameScreen) {
+                  bool stoppedEarly, bool gameScreen) {
   bool ok = true;
   for (const FrameTarget& t : targets) {
-    if (t.frame != frame && !(t.frame == -1 && last)) continue;
+    if (!isDue(t, frame, last, stoppedEarly)) continue;
     engine::Bitmap picture;
     bool read =
         gameScreen ? readGameScreen(picture) : engine::Director::instance().readScreen(picture);
@@ -53,16 +58,24 @@ bool takePictures(const std::vector<FrameTarget>& targets, long long frame, bool
   return ok;
 }
 
-bool takeDumps(const std::vector<FrameTarget>& targets, long long frame, bool last) {
+bool takeDumps(const std::vector<FrameTarget>& targets, long long frame, bool last,
+               bool stoppedEarly) {
   bool ok = true;
   for (const FrameTarget& t : targets) {
-    if (t.frame != frame && !(t.frame == -1 && last)) continue;
+    if (!isDue(t, frame, last, stoppedEarly)) continue;
     if (!writeText(t.file, dumpStateJson(frame))) {
       std::fprintf(stderr, "vantor: cannot write the state dump %s\n", t.file.c_str());
       ok = false;
     }
   }
   return ok;
+}
+
+// Pictures, dumps and screen shots due after `frame`; false when one could not be written.
+bool takeTargets(const Options& options, long long frame, bool last, bool stoppedEarly) {
+  bool ok = takePictures(options.screenshots, frame, last, stoppedEarly, false);
+  ok = takePictures(options.screenShots, frame, last, stoppedEarly, true) && ok;
+  return takeDumps(options.dumps, frame, last, stoppedEarly) && ok;
 }
 
 }  // namespace
@@ -101,14 +114,6 @@ std::string dumpStateJson(long long frame) {
 
 int runFrames(const Options& options, engine::Application& application, InputScript& script) {
   engine::Director& director = engine::Director::instance();
-  director.onForegroundChange = [&application](bool foreground) {
-    if (foreground) {
-      application.applicationWillEnterForeground();
-    } else {
-      application.applicationDidEnterBackground();
-    }
-  };
-
   long long limit = options.frames;
   if (limit < 0 && options.headless) {
     limit =
@@ -116,7 +121,6 @@ int runFrames(const Options& options, engine::Application& application, InputScr
   }
 
   InputRecorder recorder;
-  long long frame = 0;
   // The frame whose update will see an event: events read before a frame are replayed
   // before that same frame.
   long long recordFrame = 1;
@@ -146,24 +150,16 @@ int runFrames(const Options& options, engine::Application& application, InputScr
 
   int status = 0;
   std::size_t next = 0;
-  auto frameStart = std::chrono::steady_clock::now();
-  while (limit < 0 || frame < limit) {
-    recordFrame = frame + 1;
-    if (!director.pollEvents() || director.hasEnded()) break;
-    if (!director.isAnimating()) {
-      // In the background: keep the window answering, give the game no frames.
-      director.drawFrame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      continue;
-    }
-    ++frame;
-    // Script events run before this frame's update; a recording writes them for frame
-    // `frame` too, as they are dispatched through the observers above.
+  FrameLoopHooks hooks;
+  // Script events run before their frame's update; a recording writes them for that frame
+  // too, as they are dispatched through the observers above.
+  hooks.beforeFrame = [&](long long frame) {
     for (; next < script.events.size() && script.events[next].frame <= frame; ++next) {
       script.events[next].run();
     }
-    director.drawFrame();
-
+  };
+  hooks.afterFrame = [&](long long frame) {
+    recordFrame = frame + 1;
     unsigned long long hash = 0;
     if (frame % kHashInterval == 0 && stateHash(hash)) recorder.hash(frame, hash);
     if (options.verify) {
@@ -178,31 +174,21 @@ int runFrames(const Options& options, engine::Application& application, InputScr
           std::fputs(dump.c_str(), stdout);
         }
         status = 3;
-        break;
+        return false;
       }
     }
     const bool last = limit >= 0 && frame >= limit;
-    if (!takePictures(options.screenshots, frame, last, false)) status = 1;
-    if (!takePictures(options.screenShots, frame, last, true)) status = 1;
-    if (!takeDumps(options.dumps, frame, last)) status = 1;
+    if (!takeTargets(options, frame, last, false)) status = 1;
+    return true;
+  };
+  const long long lastFrame = runFrameLoop(
+      {.limit = limit, .paced = !options.headless && !options.uncapped}, application, hooks);
 
-    if (!options.headless && !options.uncapped) {
-      frameStart += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-          std::chrono::duration<double>(director.animationInterval()));
-      auto now = std::chrono::steady_clock::now();
-      if (frameStart > now) {
-        std::this_thread::sleep_until(frameStart);
-      } else {
-        frameStart = now;  // fell behind: do not try to catch up with a burst of frames
-      }
-    }
-  }
-  // A window closed before the chosen frame still gets its last pictures.
-  const bool stoppedEarly = limit < 0 || frame < limit;
-  if (stoppedEarly && status == 0 && frame > 0) {
-    if (!takePictures(options.screenshots, -2, true, false)) status = 1;
-    if (!takePictures(options.screenShots, -2, true, true)) status = 1;
-    if (!takeDumps(options.dumps, -2, true)) status = 1;
+  // A window closed before the chosen frame still gets its last pictures, of the last frame
+  // that ran.
+  const bool stoppedEarly = limit < 0 || lastFrame < limit;
+  if (stoppedEarly && status == 0 && lastFrame > 0) {
+    if (!takeTargets(options, lastFrame, true, true)) status = 1;
   }
   director.eventDispatcher().keyObserver = nullptr;
   director.eventDispatcher().touchObserver = nullptr;

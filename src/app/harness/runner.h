@@ -1,6 +1,6 @@
 #pragma once
-// The frame loop of the program: windowed at the game's own frame rate, or headless and
-// uncapped, with scripted input, recordings, pictures and state dumps at chosen frames.
+// The harness around the program's frame loop: scripted input before a frame; recordings,
+// state hashes, pictures and state dumps after it.
 #include <string>
 
 #include "app/harness/input_script.h"
@@ -15,8 +15,9 @@ std::string hashDataFolder(const std::string& dir);
 // The state dump: frame number, design size and every registered section.
 std::string dumpStateJson(long long frame);
 
-// Runs frames until the window closes, the game ends, --frames is reached or (headless,
-// without --frames) the input script is over. Returns the program's exit status.
+// Runs the frame loop (windowed at the game's own rate, or headless and uncapped) until the
+// window closes, the game ends, --frames is reached or (headless, without --frames) the
+// input script is over. Returns the program's exit status.
 int runFrames(const Options& options, engine::Application& application, InputScript& script);
 
 }  // namespace app
