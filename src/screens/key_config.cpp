@@ -37,8 +37,7 @@ void MyCanvas::Loop_KeyCfg() {
   }
   keyInput.reset(3);
   subState = 0;
-  prevState = world::state::kKeyConfig;
-  gameState = world::state::kOptions;
+  changeState(world::state::kOptions);
   virtualPad.updateGamePad(virtualPad.padLayout);
   virtualPad.releasePadSelect();
 }

@@ -64,7 +64,6 @@ void MyCanvas::Loop_Logo() {
   } else {
     kelp_lib::GooglePlayGamesManager::GooglePlayGamesConnect();
   }
-  prevState = gameState;
+  changeState(world::state::kLoading);
   keyLatch = 1;
-  gameState = world::state::kLoading;
 }

@@ -50,8 +50,7 @@ void MyCanvas::Loop_TOP5() {
   scrollX = savedScrollX;
   Load_Map(mapNo);
   subState = 0;
-  prevState = gameState;
-  gameState = optionsReturnState;
+  changeState(optionsReturnState);
   virtualPad.set(1);
   virtualPad.back_disp(false, 0);
   keyInput.reset(3);

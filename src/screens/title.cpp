@@ -72,8 +72,7 @@ bool fileHasPlayed(MyCanvas& c, int progressSlot, int tanksSlot) {
 }
 
 void startGame(MyCanvas& c) {
-  c.prevState = world::state::kTitle;
-  c.gameState = world::state::kStageSelect;
+  c.changeState(world::state::kStageSelect);
   c.keyLatch = 1;
   c.subState = 0;
   c.selectMode = 0;
@@ -101,7 +100,7 @@ void chooseRow(MyCanvas& c) {
       return;
     case 10 * 2 + 1:
       c.optionsReturnState = world::state::kTitle;
-      c.gameState = world::state::kOptions;
+      c.changeState(world::state::kOptions);
       c.subState = 0;
       menuSound(c, kStartSound);
       c.virtualPad.set(1);

@@ -82,6 +82,11 @@ void GameRecord::fillTables(const DefaultKeys& keys) {
   bindJump = keys.pound;
 }
 
+void GameRecord::changeState(std::int32_t code) {
+  prevState = gameState;
+  gameState = code;
+}
+
 void GameRecord::FlagInit() {
   ObjectRecord& player = objects.data()[0];
   player.hurtTimer() = 0;

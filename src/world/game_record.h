@@ -66,6 +66,8 @@ class GameRecord {
   void fillTables(const DefaultKeys& keys);
   // Resets the per-stage player and stage state.
   void FlagInit();
+  // Moves to state `code`, keeping the one it leaves in prevState, as every change does.
+  void changeState(std::int32_t code);
 
   // The records tables (table 1: entries 1..5, table 2: entries 7..11).
   void hiscore(int value);
@@ -183,7 +185,6 @@ class GameRecord {
   std::int32_t loadStep = 0;
   std::int32_t randSeedBase = 0;
   std::uint32_t randState = 0;
-  std::int32_t frameRateSetting = 0;  // the saved play-speed option, read at start-up
 
   // ---- stage, player and progress ----
   std::int32_t score = 0;

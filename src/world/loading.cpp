@@ -45,7 +45,7 @@ void MyCanvas::Loop_Init() {
       vibrationOff = get(world::save::kVibrationOff);
       chargeMode = get(world::save::kChargeMode);
       autoFire = get(world::save::kAutoFire);
-      frameRateSetting = get(world::save::kSpeedMode);
+      speedMode = get(world::save::kSpeedMode);
       loadStep = 0;
       subState = 4;
       return;
@@ -77,12 +77,11 @@ void MyCanvas::Loop_Init() {
       makeLayerImages();
       for (int n : kStartupPictures) readGrp(n);
       loadStep = 0;
-      prevState = world::state::kLoading;
-      gameState = world::state::kTitle;
+      changeState(world::state::kTitle);
       keyLatch = 1;
       subState = world::state::kTitleDemoPhase;
       frameSkip = 0;
-      kelp_lib::Lib_MultiInput::getInstance()->achievementLatch = 0;
+      kelp_lib::Lib_MultiInput::getInstance()->backKeyPressed = 0;
       virtualPad.set(1);
       return;
     default:

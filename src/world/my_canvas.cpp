@@ -1,5 +1,8 @@
 #include "world/my_canvas.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "app/game_manager.h"
 #include "app/global_data_manager.h"
 #include "app/harness_hooks.h"
@@ -82,7 +85,10 @@ MyCanvas::MyCanvas() {
   for (int w = 0; w < world::kWeaponCount; ++w) {
     weaponTextWidth[w] = measureSystemText(weaponTexts[w].data(), 12);
   }
-  virtualPad.updateGamePad(get(world::save::kPadLayout) + 1);
+  // Stored less one. The word comes from the player's file: the layout is counted without
+  // overflow, and one the pad has not is refused there.
+  const std::int64_t storedLayout = get(world::save::kPadLayout);
+  virtualPad.updateGamePad(int(std::min<std::int64_t>(storedLayout + 1, INT32_MAX)));
   loadRecordsTable();
 
   world::registerRecordViews(this);

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "input/lib_multi_input.h"
 #include "screens/canvas_fixture.h"
 #include "sound/lib_sound_ck_manager.h"
 
@@ -70,6 +71,17 @@ TEST_F(Loading, ReadsEveryFileOneStepAFrameAndEntersTheTitle) {
   EXPECT_EQ(canvas->volumeLevel, 3);
   EXPECT_EQ(canvas->chargeMode, 1);
   EXPECT_EQ(canvas->autoFire, 1);
+}
+
+TEST_F(Loading, TheEndClearsABackKeyLeftUnusedAndLeavesTheAchievementLatch) {
+  enterLoading();
+  kelp_lib::Lib_MultiInput& tracker = *kelp_lib::Lib_MultiInput::getInstance();
+  tracker.backKeyPressed = 1;
+  tracker.achievementLatch = 1;
+  ASSERT_GT(framesToTitle(*canvas, [this] { loadingFrame(); }), 0);
+  EXPECT_EQ(tracker.backKeyPressed, 0);
+  EXPECT_EQ(tracker.achievementLatch, 1) << "the pad's, held until the finger is lifted";
+  tracker.achievementLatch = 0;
 }
 
 TEST_F(Loading, KeyBindingsComeFromTheSavedIndexes) {
@@ -169,6 +181,51 @@ TEST_F(Loading, APictureLoadedOverALayerSlotLeavesTheLayerUsable) {
   canvas->run();
   EXPECT_EQ(canvas->layerImages[0].getGraphics(), layer);
   EXPECT_NE(layer->target, nullptr);
+}
+
+TEST_F(Loading, TheOptionsComeFromTheirSaveWords) {
+  struct Option {
+    const char* name;
+    int offset;
+  };
+  using namespace world::save;
+  const Option options[] = {{"volume", kVolumeLevel},
+                            {"vibration", kVibrationOff},
+                            {"charge", kChargeMode},
+                            {"auto fire", kAutoFire},
+                            {"speed", kSpeedMode}};
+  for (const Option& o : options) {
+    SCOPED_TRACE(o.name);
+    Bytes block(kBytes, 0);
+    block[std::size_t(o.offset) + 3] = 1;
+    writeSave(block);
+    enterLoading();
+    ASSERT_GT(framesToTitle(*canvas, [this] { loadingFrame(); }), 0);
+    // The speed is read by the scripts as variable 85.
+    const std::int32_t values[] = {canvas->volumeLevel, canvas->vibrationOff, canvas->chargeMode,
+                                   canvas->autoFire, canvas->scriptVars[85]};
+    for (std::size_t i = 0; i < std::size(options); ++i)
+      EXPECT_EQ(values[i], &options[i] == &o ? 1 : 0) << options[i].name;
+    canvas.reset();
+  }
+}
+
+// Every word of the block at the ends of the int range: start-up reads them all without
+// overflow (the sanitizer build stops on any) and refuses what names nothing.
+TEST_F(Loading, SaveWordsAtTheEndsOfTheIntRangeAreReadWithoutOverflow) {
+  for (const std::uint32_t word : {0x7FFFFFFFu, 0x80000000u}) {
+    SCOPED_TRACE(word);
+    Bytes block(world::save::kBytes, 0);
+    for (std::size_t at = 0; at + 4 <= block.size(); at += 4)
+      for (int i = 0; i < 4; ++i) block[at + std::size_t(i)] = std::uint8_t(word >> (24 - 8 * i));
+    writeSave(block);
+    enterLoading();
+    ASSERT_GT(framesToTitle(*canvas, [this] { loadingFrame(); }), 0);
+    EXPECT_EQ(canvas->virtualPad.padLayout, 1) << "no layout is taken from the save";
+    EXPECT_EQ(canvas->bindUp, 0) << "a binding index past the table gives no key";
+    EXPECT_EQ(canvas->records[1], std::int32_t(word));
+    canvas.reset();
+  }
 }
 
 TEST_F(Loading, AVolumeLevelNoTableHasIsSilence) {

@@ -289,9 +289,11 @@ TEST_F(Title, NewGameAndContinueSetTheProgressOfTheFileAndStartTheStageSelect) {
 TEST_F(Title, TheOptionsRowOpensTheOptionsToReturnHere) {
   enter();
   canvas->optionsReturnState = 0;
+  canvas->prevState = 0;
   tap(canvas->keyDown);
   tap(canvas->keySelect);
   EXPECT_EQ(canvas->gameState, world::state::kOptions);
+  EXPECT_EQ(canvas->prevState, world::state::kTitle) << "every change keeps the state it left";
   EXPECT_EQ(canvas->optionsReturnState, world::state::kTitle);
   EXPECT_EQ(canvas->subState, 0);
   EXPECT_EQ(canvas->virtualPad.padMode, 1);
