@@ -173,4 +173,15 @@ TEST_F(BossTest, RushExtraDrops) {
   }
 }
 
+TEST_F(BossTest, LinksHeldInScriptVariablesStayInsideTheTable) {
+  canvas->carriedObj = 5000;
+  canvas->rideObj = -2;
+  canvas->chargeObj = 70000;
+  hitBoss(1);
+  EXPECT_EQ(canvas->gameState, state::kBossDestroyed);
+  EXPECT_EQ(canvas->carriedObj, 0);
+  EXPECT_EQ(canvas->rideObj, 0);
+  EXPECT_EQ(canvas->chargeObj, 0);
+}
+
 }  // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 #include "hit_fixture.h"
+#include "platform/host/bridge.h"
 #include "world/hit_steps.h"
 
 namespace {
@@ -204,6 +208,47 @@ TEST_F(TouchTest, BoardingAVehicle) {
     EXPECT_EQ(obj(1).x(), 108);
     EXPECT_EQ(obj(1).y(), 100);
   }
+}
+
+TEST_F(TouchTest, WildNumbersStayInsideTheArrays) {
+  world::checked::resetForTest();
+  touching(202, 0).placement() = -3;
+  canvas->Hit(1);
+  EXPECT_EQ(obj(1).motion(), 0);
+  EXPECT_EQ(world::checked::count(), 1) << "the bad placement number is reported";
+
+  player().x() = std::numeric_limits<int>::max() - 4;
+  world::ObjectRecord& vehicle = put(1, 177, 0, 100);
+  vehicle.boxX() = std::numeric_limits<int>::max() - 8;
+  ASSERT_TRUE(canvas->ChkHit(0, 1));
+  canvas->Hit(1);
+  EXPECT_EQ(obj(1).x(), std::numeric_limits<int>::min() + 3) << "the sum wraps round";
+}
+
+TEST_F(TouchTest, TheHitShakesTheDeviceUnlessTheOptionIsOff) {
+  struct Case {
+    int allowed, off;
+    bool shakes;
+  };
+  const Case cases[] = {{1, 0, true}, {1, 1, false}, {0, 0, false}};
+  std::vector<int> calls;
+  host::Bridge::instance().defineStatic(host::kActivityClass, "setVibrator", "(I)V",
+                                        [&calls](const std::vector<host::Arg>& args) {
+                                          calls.push_back(std::get<int>(args.at(0)));
+                                          return 0;
+                                        });
+  row(kTouchClass, damage::kContactDamage, 2);
+  for (const Case& k : cases) {
+    calls.clear();
+    canvas->vibrateAllowed = static_cast<std::uint8_t>(k.allowed);
+    canvas->vibrationOff = k.off;
+    player().hurtTimer() = 0;
+    touching(kEnemy);
+    canvas->Hit(1);
+    EXPECT_EQ(calls, k.shakes ? std::vector<int>{40} : std::vector<int>{})
+        << "allowed " << k.allowed << " off " << k.off;
+  }
+  host::Bridge::instance().removeStatic(host::kActivityClass, "setVibrator", "(I)V");
 }
 
 }  // namespace

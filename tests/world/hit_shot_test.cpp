@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "hit_fixture.h"
@@ -366,6 +367,36 @@ TEST_F(ShotTest, GameFileBSometimesDropsMotion214) {
       EXPECT_EQ(obj(1).motion(), file == 1 && seed == rare ? 214 : 0) << "file " << file;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShotTest, WildNumbersFromAPackStayInsideTheArrays) {
+  constexpr int kHuge = std::numeric_limits<int>::max();
+  world::checked::resetForTest();
+  canvas->weapon = 1000;  // a damage byte far past the row
+  weaponDamage(0, 2);
+  target(10);
+  shot(20);
+  canvas->Hit(1);
+  EXPECT_EQ(obj(1).energy(), 10) << "an unknown byte reads 0: no damage";
+  EXPECT_EQ(world::checked::count(), 1);
+
+  world::checked::resetForTest();
+  canvas->weapon = 0;
+  target(10, kHuge);  // a class with no row
+  shot(20);
+  canvas->Hit(1);
+  EXPECT_EQ(obj(1).energy(), 10);
+  EXPECT_GE(world::checked::count(), 1);
+
+  world::ObjectRecord& far = put(3, kEnemy, kHuge, kHuge);
+  far.boxX() = far.boxY() = far.boxW() = far.boxH() = kHuge;
+  EXPECT_FALSE(canvas->ChkHit(0, 3));
+  EXPECT_FALSE(canvas->ChkHit(2, 3));
+  EXPECT_FALSE(canvas->ChkHit(3, 2));
 }
 
 }  // namespace
