@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "hit_fixture.h"
+#include "input/lib_multi_input.h"
 
 namespace {
 
@@ -182,6 +183,25 @@ TEST_F(BossTest, LinksHeldInScriptVariablesStayInsideTheTable) {
   EXPECT_EQ(canvas->carriedObj, 0);
   EXPECT_EQ(canvas->rideObj, 0);
   EXPECT_EQ(canvas->chargeObj, 0);
+}
+
+TEST_F(BossTest, TheFallPutsThePadAwayExceptInTheWireStage) {
+  struct Case {
+    int stage, map;
+    bool hidden;
+  };
+  const Case cases[] = {{3, 60, true}, {14, 176, false}, {14, 177, true}, {13, 176, true}};
+  for (const Case& k : cases) {
+    canvas->gameState = state::kBossBattle;
+    canvas->stage = k.stage;
+    canvas->mapNo = k.map;
+    canvas->virtualPad.set(1);
+    kelp_lib::Lib_MultiInput::getInstance()->backKeyPressed = 1;
+    hitBoss(1);
+    EXPECT_EQ(canvas->virtualPad.padMode == 0, k.hidden) << "stage " << k.stage << " map " << k.map;
+    EXPECT_EQ(kelp_lib::Lib_MultiInput::getInstance()->backKeyPressed == 0, k.hidden);
+  }
+  kelp_lib::Lib_MultiInput::getInstance()->backKeyPressed = 0;
 }
 
 }  // namespace
