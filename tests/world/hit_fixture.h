@@ -18,6 +18,7 @@ class HitTest : public ::testing::Test {
  protected:
   void SetUp() override {
     stage.open();
+    writeData();
     canvas = std::make_unique<MyCanvas>();
     MyCanvas& c = *canvas;
     c.damageTable.assign(world::damage::kRowBytes * 100, 0);
@@ -33,6 +34,8 @@ class HitTest : public ::testing::Test {
     player().energy() = 28;
   }
   void TearDown() override { stage.close(canvas); }
+  // Files the canvas finds when it is made.
+  virtual void writeData() {}
 
   world::ObjectRecord& obj(int i) { return canvas->objects[i]; }
   world::ObjectRecord& player() { return canvas->objects[0]; }
