@@ -9,6 +9,7 @@ namespace world {
 GameRecord::GameRecord() {
   scriptVars.name("script variable");
   weaponEnergy.name("weapon energy");
+  balloonSlot.name("balloon slot");
   keyCodeTable.name("key code table");
   jumpTable.name("jump table");
   jumpLength.name("jump length");

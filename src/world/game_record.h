@@ -195,6 +195,21 @@ class GameRecord {
   std::int16_t playerFrame = 0;
   std::int32_t chargeObj = 0;  // the weapon object that follows the player (barrier, orb)
 
+  // ---- player movement and weapons ----
+  std::int32_t jumpLatch = 0;       // a jump or slide started; cleared once the jump key is up
+  std::int32_t forcedJump = 0;      // 1: jump next frame without the key (a spring); 2: used
+  std::int32_t playerJumpStep = 0;  // position in the jump curve
+  std::int32_t jumpRowPlayer = 0;   // jump curve row: 0 on land, 1 in water
+  std::uint8_t onJetFlag = 0;       // the last object the platform test looked at is a jet
+  std::int32_t lossFlag = 0;        // the player was lost and the restart is counting
+  std::int32_t exitDirection = 0;   // 1..6: the map exit being taken
+  std::int32_t wireState = 0;       // weapon 11: 1 shooting up, 2 hanging, 3 pulled in
+  std::int32_t wireSubState = 0;
+  std::int32_t autoFireTimer = 0;
+  Checked<std::int32_t, 3> balloonSlot;
+  std::int32_t balloonCooldown = 0;
+  std::int32_t weaponTextPos = 0;
+
   // ---- screens ----
   std::int32_t screenTimer = 0;
   std::int32_t logoFade = 0;

@@ -23,6 +23,10 @@
 #include "world/canvas_frame.h"
 #include "world/game_record.h"
 
+namespace world {
+struct ShotSpec;
+}
+
 class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSteps {
  public:
   MyCanvas();
@@ -67,7 +71,8 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   void RunScript(int index);
   // Draws the live objects and the player.
   void DrawScript();
-  // The player's own frame, drawn by DrawScript between objects 127 and 128.
+  // The player's own frame (or the beam it arrives in), drawn by DrawScript between objects
+  // 127 and 128.
   void drawPlayer();
   // The interpreter's state for the object being run.
   std::int32_t scriptGo = 0;
@@ -92,13 +97,78 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   void Hit(int i);
 
   // ---- player movement ----
+  // One 2-pixel step along x (axis 0) or y (axis 1) in the direction of inputX or inputY,
+  // unless the map blocks it.
   void Move(int axis);
+  // The landing test of a falling or standing player: 1 on something, 0 in the air.
   int DownHit();
+  // Chooses playerFrame.
   void PO();
+  // The key latches at the start of a play frame: jump, then fire.
+  void PlayerLatches();
+  // The player's turn in a play frame once it is controllable: the steps below, in order.
+  void PlayerFrame();
+  // The steps of PlayerFrame. PlayerReadsKeys pushes a hurt player back and answers whether
+  // the keys are read this frame.
+  bool PlayerReadsKeys();
+  void PlayerJumpKey();
+  void PlayerWalkKeys();
+  void FloorEffects();
+  void WaterCheck();
+  void PlayerRiseFall();
+  void PlayerLadders();
+  void PlayerMoveSteps();
+  void SpikeCheck();
+  void ExitsAndPits();
+  void FollowChargeObj();
+  void PlayerLoss();
+  void SlideEnd();
+  void PlayerFrameEnd();
+  // Whether either up key or either down key is held.
+  bool upHeld() const;
+  bool downHeld() const;
+  bool keyHeld(int code) const { return GetKey(code) == 0; }
 
   // ---- player weapons ----
+  // Colours 1 and 2 of the player's palette for weapon w.
   void VantorRead(int w);
+  // The current weapon's description line, scrolled by weaponTextPos.
   void WeponW(GraphicsBrew& g);
+  // Whether a press of the fire key may fire now.
+  bool MayFire();
+  // The fire key's turn in the player's frame: shots, the charge, the support object.
+  void PlayerShoot();
+  // One press of the fire key with the weapon in hand at charge level 0..2.
+  void FireWeapon(int level);
+  // The ridden and carried vehicles' keys.
+  void VehicleKeys();
+  // The weapon button's switch to the next owned weapon.
+  void WeaponSwitch();
+  // One step of an energy or weapon-energy refill.
+  void EnergyRefillStep();
+  void WeaponRefillStep();
+  // The weapon box of the bottom panel: the charge bar or the weapon's energy ticks.
+  void DrawWeaponBar(GraphicsBrew& g);
+  // Parts of the player's and the weapons' steps.
+  bool HeadFree(int row);
+  void StartJump();
+  bool OnSpikes();
+  bool BossWaitsForEnergy();
+  bool LandOnPlatform(int dy);
+  void GrabLadder(int x);
+  void ClimbUp();
+  void ClimbDown();
+  bool TakeExit(int direction);
+  int MakeShot(const world::ShotSpec& spec);
+  void MakeOrb();
+  void DropOrb();
+  void ChargeUp(int orbAt);
+  bool FiresBuster(int w);
+  int FreeBalloon();
+  bool WeaponReady(int w);
+  void KeepShot(int w, int level, int balloon, int slot);
+  void RideJet();
+  void SteerBoat();
 
   // ---- save ----
   void scratchPad_Write();

@@ -6,7 +6,6 @@
 void MyCanvas::Loop_Game() {}
 void MyCanvas::MakeMap() {}
 void MyCanvas::RunScript(int) {}
-void MyCanvas::drawPlayer() {}
 
 void MyCanvas::ScrollMap() {}
 int MyCanvas::GetAnimParts(int, int tile) { return tile; }
@@ -14,8 +13,3 @@ void MyCanvas::ShutterClose() {}
 int MyCanvas::MotionData(int, int) { return 0; }
 int MyCanvas::MotionDataB(int, int) { return 0; }
 void MyCanvas::ObjMove2(int) {}
-void MyCanvas::Move(int) {}
-int MyCanvas::DownHit() { return 0; }
-void MyCanvas::PO() {}
-void MyCanvas::VantorRead(int) {}
-void MyCanvas::WeponW(GraphicsBrew&) {}

@@ -58,7 +58,9 @@ TEST_F(BossTest, ABossAtOneEnergyHitForThreeEndsTheFight) {
   EXPECT_EQ(canvas->jumpState, 2);
   EXPECT_EQ(canvas->inputLock, 0);
   EXPECT_EQ(canvas->sliding, 0);
-  EXPECT_EQ(canvas->animCounter, -1);
+  // The frame choice runs at once: out of the vehicle the player is in the air.
+  EXPECT_EQ(canvas->playerFrame, 9);
+  EXPECT_EQ(canvas->animCounter, 0);
 }
 
 TEST_F(BossTest, TheBarFollowsALivingBoss) {
