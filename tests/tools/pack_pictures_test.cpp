@@ -104,4 +104,29 @@ TEST(PackPictures, APictureWithNoSourceOrTwoSourcesFailsTheBuild) {
   }
 }
 
+// The title sprite is drawn over the screen, so a title whose hero reaches into the exit
+// dialog's box would hide the dialog: the pack refuses it.
+TEST(PackPictures, ATitleThatCoversTheExitDialogFailsTheBuild) {
+  const struct {
+    int heroWidth;
+    bool builds;
+  } cases[] = {{23, true}, {24, false}};
+  for (const auto& c : cases) {
+    TempDir t;
+    const std::string art = "size 2 1\ncolour . 0 00000000\ncolour k 1 ffffff\nat 0 0\nkk\nend\n";
+    t.write("content/logo/orvela_logo.txt", art);
+    t.write("content/logo/title_name.txt", art);
+    // Opaque from its first column: the step draws the hero 6 times larger against the
+    // right edge, so 23 columns stay right of the box and 24 reach into it.
+    std::string hero = "size " + std::to_string(c.heroWidth) + " 1\ncolour k 1 ffffff\nat 0 0\n" +
+                       std::string(size_t(c.heroWidth), 'k') + "\nend\n";
+    t.write("content/logo/hero.txt", hero);
+    auto r = runProgram({binPath("vantor-pack"), "--content", t.file("content"), "--out",
+                         t.file("data"), "--only", "logo"});
+    EXPECT_EQ(r.status, c.builds ? 0 : 1) << c.heroWidth << r.err;
+    EXPECT_EQ(r.err.find("covers the exit dialog's box") == std::string::npos, c.builds) << r.err;
+    EXPECT_EQ(std::filesystem::exists(t.file("data/title.png")), c.builds) << c.heroWidth;
+  }
+}
+
 }  // namespace

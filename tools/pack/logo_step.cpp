@@ -11,6 +11,16 @@
 namespace {
 
 constexpr int kSide = 720;
+// The title picture is centred over the 240 x 240 screen at three times its size.
+constexpr int kScreenScale = kSide / 240;
+
+struct Box {
+  int x, y, w, h;
+};
+
+// The exit dialog's box on the screen (its white frame included), in title pixels.
+constexpr Box kDialogBox{47 * kScreenScale, 89 * kScreenScale, 146 * kScreenScale,
+                         82 * kScreenScale};
 
 struct Canvas {
   std::vector<std::uint8_t> rgba = std::vector<std::uint8_t>(std::size_t(kSide) * kSide * 4, 0);
@@ -34,6 +44,13 @@ struct Canvas {
         std::uint8_t* out = &rgba[(std::size_t(py) * kSide + std::size_t(px)) * 4];
         for (int c = 0; c < 4; ++c) out[c] = colour[std::size_t(c)];
       }
+  }
+  // True when a pixel inside `box` is not fully transparent.
+  bool coversAny(const Box& box) const {
+    for (int y = box.y; y < box.y + box.h; ++y)
+      for (int x = box.x; x < box.x + box.w; ++x)
+        if (rgba[(std::size_t(y) * kSide + std::size_t(x)) * 4 + 3] != 0) return true;
+    return false;
   }
 };
 
@@ -71,12 +88,18 @@ void buildLogo(pack::Context& context) {
              (kSide - emblem.height * kLogoScale) / 2);
   write(context, "orvela_logo.png", logo);
 
-  // The title keeps the middle left clear for the menus and the bottom for the footer.
+  // The title keeps the middle left clear for the menus, the bottom for the footer and the
+  // exit dialog's box clear everywhere: the title sprite is drawn over the screen, so any
+  // pixel of it inside the box would hide the dialog.
   Canvas title;
   constexpr int kNameScale = 6;
-  constexpr int kHeroScale = 8;
+  constexpr int kHeroScale = 6;
   title.place(name, kNameScale, (kSide - name.width * kNameScale) / 2, 48);
-  title.place(hero, kHeroScale, kSide - 40 - hero.width * kHeroScale, 196);
+  title.place(hero, kHeroScale, kSide - 2 - hero.width * kHeroScale, 290);
+  if (title.coversAny(kDialogBox)) {
+    context.error("title.png: the title picture covers the exit dialog's box");
+    return;
+  }
   write(context, "title.png", title);
 }
 
