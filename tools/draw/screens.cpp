@@ -119,24 +119,6 @@ IndexedPicture frameSheet() {
   return s;
 }
 
-IndexedPicture iconSheet() {
-  // Weapon icons in 16 x 16 cells: a plain set and a highlighted set for each weapon.
-  IndexedPicture s(256, 32);
-  s.setColour(0, kClear);
-  s.setColour(1, rgb(0x101018));
-  s.setColour(2, rgb(0xF8F8F8));
-  for (int w = 0; w < 16; ++w) s.setColour(3 + w, rgb(kBossColours[w]));
-  for (int n = 0; n < 32; ++n) {
-    int x = (n % 16) * 16, y = (n / 16) * 16;
-    uint8_t c = uint8_t(3 + (n % 16));
-    ellipse(s, x + 8, y + 8, 6, 6, c);
-    if (n >= 1 && n <= 7) rect(s, x + 4, y + 4, 8, 8, 2);
-    ellipse(s, x + 8, y + 8, 3, 3, c);
-    outline(s, x, y, 16, 16, 1);
-  }
-  return s;
-}
-
 IndexedPicture fortressSheet(int map) {
   // The fortress maps' own picture, read on two grids. As 16 x 16 tiles (y 0..127): the
   // landscape the map is drawn with. As 8 x 8 patterns from 512 on (y 128..143): the path
