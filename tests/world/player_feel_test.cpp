@@ -5,29 +5,10 @@
 
 namespace world_test {
 
-class Feel : public PlayerTest {
- protected:
-  // A floor across the map at world y = 160 (map row 14).
-  void flatFloor() {
-    drawMap({
-        "....................",
-        "....................",
-        "....................",
-        "....................",
-        "....................",
-        "....................",
-        "....................",
-        "....................",
-        "....................",
-        "....................",
-        "####################",
-        "####################",
-    });
-  }
-};
+class Feel : public PlayerTest {};
 
 TEST_F(Feel, AJumpFromFlatGroundRisesOnTheCurveAndLandsWhereItStarted) {
-  flatFloor();
+  flatRoom();
   stand(48, 160);
   hold(c->bindJump);
   EXPECT_EQ(fallSteps(8), "-14 -12 -10 -7 -5 -3 -2 -1");
@@ -44,7 +25,7 @@ TEST_F(Feel, AJumpFromFlatGroundRisesOnTheCurveAndLandsWhereItStarted) {
 }
 
 TEST_F(Feel, ReleasingTheJumpKeyFallsFromTheMiddleOfTheCurve) {
-  flatFloor();
+  flatRoom();
   stand(48, 160);
   hold(c->bindJump);
   EXPECT_EQ(fallSteps(3), "-14 -12 -10");
@@ -160,19 +141,8 @@ TEST_F(Feel, ASlideUnderAOneTileGapGoesOnUntilTheHeadIsFree) {
 }
 
 TEST_F(Feel, WalkingIntoTheGapWithoutSlidingIsBlocked) {
-  drawMap({
-      "....................",
-      "....................",
-      "....................",
-      "....................",
-      "....................",
-      "....................",
-      "....................",
-      "....................",
-      "......####..........",
-      "....................",
-      "####################",
-  });
+  flatRoom();
+  setRow(12, "......####..........");
   stand(48, 160);
   hold(c->bindRight);
   for (int i = 0; i < 20; ++i) step();

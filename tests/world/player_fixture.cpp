@@ -43,12 +43,20 @@ void PlayerTest::drawMap(std::initializer_list<const char*> rows) {
   c->mapHeight = height;
   c->mapCells.fill(0);
   int r = 4;
-  for (const char* row : rows) {
-    for (int col = 0; col < width; ++col) {
-      for (const TileKind& k : kTiles)
-        if (k.ch == row[col]) c->mapCells[r * width + col] = std::uint8_t(k.tile);
-    }
-    ++r;
+  for (const char* row : rows) setRow(r++, row);
+}
+
+void PlayerTest::flatRoom(char floor, int width) {
+  const std::string empty(std::size_t(width), '.');
+  const std::string ground(std::size_t(width), floor);
+  const char* e = empty.c_str();
+  drawMap({e, e, e, e, e, e, e, e, e, e, ground.c_str()});
+}
+
+void PlayerTest::setRow(int row, const char* line) {
+  for (int col = 0; col < c->mapWidth && line[col] != 0; ++col) {
+    for (const TileKind& k : kTiles)
+      if (k.ch == line[col]) c->mapCells[row * c->mapWidth + col] = std::uint8_t(k.tile);
   }
 }
 

@@ -22,6 +22,11 @@ class PlayerTest : public ::testing::Test {
   //   '.' empty   '#' solid   'T' ladder top   'H' ladder   '^' spikes   '=' block
   //   '~' stage 12 water   '%' stage 12 water floor (solid)
   void drawMap(std::initializer_list<const char*> rows);
+  // An empty room, `width` columns wide, on a floor of `floor` tiles at world y = 160 (map
+  // row 14).
+  void flatRoom(char floor = '#', int width = 20);
+  // Redraws map row `row` (4 is the screen's top row).
+  void setRow(int row, const char* line);
   void hold(int code);
   void letGo(int code);
   void letGoAll();

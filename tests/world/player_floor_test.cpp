@@ -10,10 +10,7 @@ class Floors : public PlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
-    drawMap({"....................", "....................", "....................",
-             "....................", "....................", "....................",
-             "....................", "....................", "....................",
-             "....................", "####################"});
+    flatRoom();
   }
   // Puts tile numbers into the body row (map row 13) at columns 5 (under x = 64..79) and 6.
   void bodyRow(int column5, int column6) {

@@ -6,18 +6,7 @@
 
 namespace world_test {
 
-class Rules : public PlayerTest {
- protected:
-  void openRoom() {
-    drawMap({
-        "....................", "....................", "....................",
-        "....................", "....................", "....................",
-        "....................", "....................", "....................",
-        "....................",
-        "####################",  // 14: y = 160
-    });
-  }
-};
+class Rules : public PlayerTest {};
 
 TEST_F(Rules, FrameChoice) {
   struct Case {
@@ -104,7 +93,7 @@ TEST_F(Rules, WalkingLeftTestsTheBorderColumnLeftOfXFour) {
       {"x 4 reads column 1: free", 4, true, false, 2},
   };
   for (const Case& k : cases) {
-    openRoom();
+    flatRoom();
     for (int row = 12; row <= 13; ++row) {
       c->mapCells[row * c->mapWidth + 0] = k.wallInColumn0 ? 1 : 0;
       c->mapCells[row * c->mapWidth + 1] = k.wallInColumn1 ? 1 : 0;
@@ -131,12 +120,7 @@ TEST_F(Rules, ScrollLockKeepsThePlayerWalkingOnlyAtTheScreenEdges) {
       {"right unlocked", 0, 200, 2, 202},
   };
   for (const Case& k : cases) {
-    drawMap({"..............................", "..............................",
-             "..............................", "..............................",
-             "..............................", "..............................",
-             "..............................", "..............................",
-             "..............................", "..............................",
-             "##############################"});
+    flatRoom('#', 30);
     c->scrollX = 100;
     c->scrollLock = k.lock;
     player().x() = k.x;
@@ -148,7 +132,7 @@ TEST_F(Rules, ScrollLockKeepsThePlayerWalkingOnlyAtTheScreenEdges) {
 }
 
 TEST_F(Rules, AWallOnTheRightAlignsXToFour) {
-  openRoom();
+  flatRoom();
   c->mapCells[13 * c->mapWidth + 5] = 1;
   player().x() = 63;
   player().y() = 160;
@@ -180,7 +164,7 @@ TEST_F(Rules, PlatformLandingMargins) {
       {"feet too high on the screen", 50, 100, 8, 10, false},
   };
   for (const Case& k : cases) {
-    openRoom();
+    flatRoom();
     for (auto& o : c->objects) o.clear();
     world::ObjectRecord& p = c->objects[150];
     p.motion() = k.motion;
@@ -199,7 +183,7 @@ TEST_F(Rules, PlatformLandingMargins) {
 }
 
 TEST_F(Rules, ARidingPlatformCarriesThePlayerAndASpringForcesAJump) {
-  openRoom();
+  flatRoom();
   world::ObjectRecord& lift = c->objects[150];
   lift.motion() = 50;
   lift.flags() = 0x40;
@@ -225,19 +209,8 @@ TEST_F(Rules, ARidingPlatformCarriesThePlayerAndASpringForcesAJump) {
 }
 
 TEST_F(Rules, AHeadOnTheCeilingStopsTheRise) {
-  drawMap({
-      "....................",
-      "....................",
-      "....................",
-      "....................",
-      "....................",
-      "....................",
-      "....................",
-      "...######...........",  // 11: bottom at y = 128
-      "....................",
-      "....................",
-      "####################",
-  });
+  flatRoom();
+  setRow(11, "...######...........");  // bottom at y = 128
   stand(64, 160);
   hold(c->bindJump);
   std::string ys;
@@ -250,19 +223,8 @@ TEST_F(Rules, AHeadOnTheCeilingStopsTheRise) {
 }
 
 TEST_F(Rules, AJumpNeedsAFreeHeadAndAlignsXToFour) {
-  drawMap({
-      "....................",
-      "....................",
-      "....................",
-      "....................",
-      "....................",
-      "....................",
-      "....................",
-      "....................",
-      "....#...............",  // 12: a block over the head at column 4
-      "....................",
-      "####################",
-  });
+  flatRoom();
+  setRow(12, "....#...............");  // a block over the head at column 4
   stand(67, 160);
   hold(c->bindJump);
   step();
@@ -278,7 +240,7 @@ TEST_F(Rules, AJumpNeedsAFreeHeadAndAlignsXToFour) {
 }
 
 TEST_F(Rules, KnockBackPushesAgainstTheFacingAndIgnoresTheKeys) {
-  openRoom();
+  flatRoom();
   stand(100, 160);
   player().hurtTimer() = 20;
   hold(c->bindRight);
@@ -355,7 +317,7 @@ TEST_F(Rules, ExitsAndPits) {
       {"right at scroll + 231 stays", 331, 160, 0, 100, 4, 0, false},
   };
   for (const Case& k : cases) {
-    openRoom();
+    flatRoom();
     c->gameState = world::state::kPlay;
     c->mapTrailer.fill(0);
     c->mapTrailer[k.exitByte - 1 >= 0 ? k.exitByte - 1 : 0] = k.exitByte != 0 ? 9 : 0;
@@ -386,10 +348,7 @@ TEST_F(Rules, SpikesUnderTheFeetTakeAllEnergyUnlessHurtOrBeforeTheBoss) {
       {"boss room before its energy", 0, true, false},
   };
   for (const Case& k : cases) {
-    drawMap({"....................", "....................", "....................",
-             "....................", "....................", "....................",
-             "....................", "....................", "....................",
-             "....................", "^^^^^^^^^^^^^^^^^^^^"});
+    flatRoom('^');
     if (k.bossRoom) c->mapCells[0] = 0xF0;
     c->bossEnergy = 0;
     player().energy() = 28;
@@ -418,7 +377,7 @@ TEST_F(Rules, TheLostPlayerRestartsAfterThirtyFrames) {
       {"fallen off the screen", 0, 2, 250, 2, false},
   };
   for (const Case& k : cases) {
-    openRoom();
+    flatRoom();
     for (auto& o : c->objects) o.clear();
     c->gameState = world::state::kPlay;
     c->gameFile = k.file;
