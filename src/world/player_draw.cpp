@@ -1,5 +1,7 @@
 // The player's picture, drawn between the objects behind it and those in front, and the
 // beam it arrives in.
+#include "world/player_draw.h"
+
 #include "sound/canvas_sound.h"
 #include "world/my_canvas.h"
 #include "world/player_numbers.h"
@@ -20,6 +22,34 @@ constexpr int kBeamLands = 24;  // within this of the start height the beam has 
 
 }  // namespace
 
+namespace world {
+
+PlayerDraw planPlayerDraw(const GameRecord& r) {
+  const ObjectRecord& player = r.objects.data()[0];
+  const int x = player.at(kFieldX);
+  const int y = player.at(kFieldY);
+  const int hurt = player.at(kFieldHurtTimer);
+  const bool right = r.facing == 1;
+  PlayerDraw d;
+  d.x = x - 16 - r.scrollX;
+  d.y = y - 24;
+  d.mirrored = !right;
+  d.body = player.at(kFieldEnergy) > 0 && r.inputLock == 0 && r.carriedObj == 0 &&
+           (hurt % 2 == 0 || r.controlLock != 0);
+  // The buster and the shots fired ahead push the picture forward on foot.
+  const bool shotOnFoot = r.shootPose > 0 && r.jumpState == 0 && r.onLadder == 0 && r.weapon != 4 &&
+                          r.weapon != 8 && r.weapon != 13;
+  if (shotOnFoot) d.x += right ? 4 : -4;
+  if (r.wireState == 2) d.y -= 8;
+  d.frame = r.playerFrame + (r.cycle24 == 23 && r.playerFrame == F::kStand ? F::kIdleBlink : 0);
+  d.spark = hurt > 14 && hurt % 2 == 1;
+  d.sparkX = r.carriedObj != 0 ? x - r.scrollX - (right ? 18 : 14) : d.x;
+  d.sparkY = y - 24;
+  return d;
+}
+
+}  // namespace world
+
 void MyCanvas::drawPlayer() {
   GraphicsBrew& g = screenGraphics;
   world::ObjectRecord& player = objects.data()[0];
@@ -38,21 +68,11 @@ void MyCanvas::drawPlayer() {
     keyLatch = 1;
     return;
   }
-  const int screenX = player.x() - 16 - scrollX;
-  const int hurt = player.hurtTimer();
-  if (player.energy() > 0 && inputLock == 0 && carriedObj == 0 &&
-      (hurt % 2 == 0 || controlLock != 0)) {
-    const bool shotOnFoot = shootPose > 0 && jumpState == 0 && onLadder == 0 && weapon != 4 &&
-                            weapon != 8 && weapon != 13;
-    const int dx = shotOnFoot ? (facing == 1 ? 4 : -4) : 0;
-    const int dy = wireState == 2 ? -8 : 0;
-    const int frame = playerFrame + (cycle24 == 23 && playerFrame == F::kStand ? F::kIdleBlink : 0);
-    drawFlip = facing == 0 ? GraphicsBrew::FlipHorizontal : GraphicsBrew::FlipNone;
-    GP(g, 2, 32, 32, screenX + dx, player.y() - 24 + dy, frame);
+  const world::PlayerDraw plan = world::planPlayerDraw(*this);
+  if (plan.body) {
+    drawFlip = plan.mirrored ? GraphicsBrew::FlipHorizontal : GraphicsBrew::FlipNone;
+    GP(g, 2, 32, 32, plan.x, plan.y, plan.frame);
     drawFlip = GraphicsBrew::FlipNone;
   }
-  if (hurt > 14 && hurt % 2 == 1) {
-    const int sparkX = carriedObj != 0 ? player.x() - scrollX - (facing == 1 ? 18 : 14) : screenX;
-    GP(g, 2, 32, 32, sparkX, player.y() - 24, F::kHitSpark);
-  }
+  if (plan.spark) GP(g, 2, 32, 32, plan.sparkX, plan.sparkY, F::kHitSpark);
 }
