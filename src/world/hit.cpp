@@ -10,7 +10,7 @@
 namespace world::hit {
 namespace {
 
-// One scenery object of map 157 that must never be hit.
+// On map 157 objects of motion 2347 take part in no contact at all.
 constexpr int kUntouchableMotion = 2347;
 constexpr int kUntouchableMap = 157;
 // Motion 1 takes part in no shot contact.
