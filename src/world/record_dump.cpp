@@ -67,6 +67,30 @@ void writeScroll(app::JsonWriter& json, const GameRecord& r) {
   json.endObject();
 }
 
+// The player's own state beside its object record and the script variables.
+void writePlayerState(app::JsonWriter& json, const GameRecord& r) {
+  json.beginObject("playerState");
+  json.value("playerFrame", r.playerFrame);
+  json.value("jumpLatch", r.jumpLatch);
+  json.value("forcedJump", r.forcedJump);
+  json.value("playerJumpStep", r.playerJumpStep);
+  json.value("jumpRowPlayer", r.jumpRowPlayer);
+  json.value("animCounter", r.animCounter);
+  json.value("onLadder", r.onLadder);
+  json.value("onJetFlag", r.onJetFlag);
+  json.value("lossFlag", r.lossFlag);
+  json.value("exitDirection", r.exitDirection);
+  json.value("wireActive", r.wireActive);
+  json.value("wireState", r.wireState);
+  json.value("wireSubState", r.wireSubState);
+  json.value("chargeTimer", r.chargeTimer);
+  json.value("autoFireTimer", r.autoFireTimer);
+  json.intArray("balloonSlot", r.balloonSlot.data(), r.balloonSlot.size());
+  json.value("balloonCooldown", r.balloonCooldown);
+  json.value("weaponTextPos", r.weaponTextPos);
+  json.endObject();
+}
+
 void writeDump(app::JsonWriter& json) {
   if (current == nullptr) return;
   const MyCanvas& c = *current;
@@ -103,6 +127,7 @@ void writeDump(app::JsonWriter& json) {
   for (int k = 0; k < lines; ++k) json.element(c.textLines.data()[k]);
   json.endArray();
   json.intArray("player", c.objects.data()[0].field.data(), kObjectFields);
+  writePlayerState(json, c);
   writeObjects(json, c);
   writeScroll(json, c);
   json.intArray("scriptVars", c.scriptVars.data(), kScriptVars);
@@ -134,6 +159,22 @@ unsigned long long hashRecord(const GameRecord& r) {
   h.value(r.animCounter);
   h.value(r.rushRound);
   h.value(r.rushBeaten);
+  h.value(r.playerFrame);
+  h.value(r.jumpLatch);
+  h.value(r.forcedJump);
+  h.value(r.playerJumpStep);
+  h.value(r.jumpRowPlayer);
+  h.value(r.onLadder);
+  h.value(r.onJetFlag);
+  h.value(r.lossFlag);
+  h.value(r.exitDirection);
+  h.value(r.wireActive);
+  h.value(r.wireState);
+  h.value(r.wireSubState);
+  h.value(r.autoFireTimer);
+  h.bytes(r.balloonSlot.data(), sizeof(std::int32_t) * 3);
+  h.value(r.balloonCooldown);
+  h.value(r.weaponTextPos);
   h.value(r.screenTimer);
   h.value(r.logoFade);
   h.value(r.logoHold);
