@@ -1,0 +1,245 @@
+#include <utility>
+
+#include "draw/draw.h"
+#include "draw/sheets.h"
+
+namespace art {
+
+namespace {
+
+// Entries 7, 16 and 17 are the boss introduction's: blue, white and grey normally, a boss's
+// three colours while its introduction draws the backdrop. The portraits keep fixed colours.
+enum : uint8_t {
+  kEdge = 1,
+  kWhite,
+  kSteel,
+  kNight,
+  kGold,
+  kEmber,
+  kTint = 7,  // recoloured
+  kBossMain = 8,
+  kBright = 16,  // recoloured
+  kShade = 17,   // recoloured
+  kBossDark = 18,
+  kMetal = 26,
+  kMetalDark,
+  kEye,
+  kGlow,
+  kSky,
+  kCount
+};
+
+struct BossLook {
+  unsigned main, dark;
+};
+
+// The eight cores, in stage order: ring, seeker, guard, orb, flash, storm, timer, scrap.
+const BossLook kLooks[8] = {{0xE8C040, 0x8B6A10}, {0x3070E8, 0x183880}, {0x3FBFFF, 0x1A6090},
+                            {0xFF7763, 0xA03828}, {0xC048C8, 0x602068}, {0x83D313, 0x3C7010},
+                            {0xC8C8D0, 0x687080}, {0xA06838, 0x583018}};
+
+std::pair<int, int> cell16(int n) { return {(n % 16) * 16, (n / 16) * 16}; }
+std::pair<int, int> cell32(int n) { return {(n % 8) * 32, (n / 8) * 32}; }
+
+// The common head of a core: a domed helmet lit from the top left, a dark faceplate with two
+// eyes, and a jaw plate; each boss adds its own feature on top.
+void coreHead(IndexedPicture& s, int x, int y, int b) {
+  uint8_t main = uint8_t(kBossMain + b), dark = uint8_t(kBossDark + b);
+  ellipse(s, x + 16, y + 16, 10, 10, dark);
+  ellipse(s, x + 15, y + 15, 9, 9, main);
+  rect(s, x + 9, y + 9, 3, 2, kWhite);
+  rect(s, x + 9, y + 15, 14, 7, kMetalDark);
+  rect(s, x + 11, y + 17, 3, 2, kEye);
+  rect(s, x + 18, y + 17, 3, 2, kEye);
+  s.set(x + 11, y + 17, kGlow);
+  s.set(x + 18, y + 17, kGlow);
+  rect(s, x + 11, y + 23, 10, 3, kMetal);
+  rect(s, x + 12, y + 24, 8, 1, kMetalDark);
+}
+
+void coreFeature(IndexedPicture& s, int x, int y, int b) {
+  uint8_t main = uint8_t(kBossMain + b), dark = uint8_t(kBossDark + b);
+  switch (b) {
+    case 0:  // ring: a band around the dome
+      for (int k = -13; k <= 13; ++k) {
+        int yy = y + 12 + k / 5;
+        s.set(x + 16 + k, yy, k < 0 ? kGold : kEmber);
+        s.set(x + 16 + k, yy + 1, dark);
+      }
+      break;
+    case 1:  // seeker: an antenna and a targeting eye
+      line(s, x + 20, y + 7, x + 25, y + 1, kMetal);
+      ellipse(s, x + 25, y + 2, 2, 2, kEye);
+      rect(s, x + 17, y + 16, 6, 4, kEye);
+      s.set(x + 19, y + 17, kGlow);
+      break;
+    case 2:  // guard: a visor bar and shoulder plates
+      rect(s, x + 8, y + 15, 16, 3, kSky);
+      rect(s, x + 9, y + 15, 5, 1, kWhite);
+      rect(s, x + 2, y + 22, 6, 7, main);
+      rect(s, x + 24, y + 22, 6, 7, dark);
+      break;
+    case 3:  // orb: a glowing sphere on the brow
+      ellipse(s, x + 16, y + 7, 4, 4, kGlow);
+      ellipse(s, x + 15, y + 6, 2, 2, kWhite);
+      break;
+    case 4:  // flash: a bulb crest and sparks
+      ellipse(s, x + 16, y + 4, 3, 3, kGlow);
+      s.set(x + 15, y + 3, kWhite);
+      for (int d : {-6, 6}) line(s, x + 16 + d / 2, y + 3, x + 16 + d, y, kGold);
+      break;
+    case 5:  // storm: swirl fins on both sides
+      for (int k = 0; k < 4; ++k) {
+        rect(s, x + 3 - k / 2, y + 10 + 3 * k, 4, 2, k % 2 ? dark : main);
+        rect(s, x + 25 + k / 2, y + 10 + 3 * k, 4, 2, k % 2 ? main : dark);
+      }
+      break;
+    case 6:  // timer: a clock face for a forehead
+      ellipse(s, x + 16, y + 9, 5, 4, kWhite);
+      line(s, x + 16, y + 9, x + 16, y + 6, kEdge);
+      line(s, x + 16, y + 9, x + 19, y + 9, kEdge);
+      break;
+    case 7:  // scrap: a gear bolted to the side and a dented plate
+      ellipse(s, x + 24, y + 8, 4, 4, kMetal);
+      ellipse(s, x + 24, y + 8, 1, 1, kMetalDark);
+      for (auto [tx, ty] : {std::pair{24, 2}, {24, 14}, {18, 8}, {30, 8}})
+        s.set(x + tx, y + ty, kMetal);
+      rect(s, x + 8, y + 11, 4, 2, dark);
+      break;
+  }
+}
+
+// A portrait: the head in front of a night panel with a light corner at the top left.
+void portrait(IndexedPicture& s, int n, int b) {
+  auto [x, y] = cell32(n);
+  rect(s, x, y, 32, 32, kNight);
+  for (int k = 0; k < 10; ++k) rect(s, x, y + k, 10 - k, 1, kSteel);
+  IndexedPicture head(32, 32);
+  coreHead(head, 0, 0, b);
+  coreFeature(head, 0, 0, b);
+  outline(head, 0, 0, 32, 32, kEdge);
+  s.blit(head, x, y, 0);
+}
+
+// The centre of the grid: 11 while the fortresses are shut, 10 once the first opens and 12
+// once the second does.
+void centre(IndexedPicture& s, int n) {
+  auto [x, y] = cell32(n);
+  rect(s, x, y, 32, 32, kNight);
+  if (n == 11) {
+    rect(s, x + 4, y + 4, 24, 24, kMetalDark);
+    for (int k = 6; k < 28; k += 4) rect(s, x + 5, y + k, 22, 1, kEdge);
+    rect(s, x + 12, y + 13, 8, 8, kGold);
+    rect(s, x + 14, y + 9, 4, 4, 0);
+    line(s, x + 13, y + 12, x + 13, y + 9, kGold);
+    line(s, x + 18, y + 12, x + 18, y + 9, kGold);
+    rect(s, x + 15, y + 16, 2, 3, kEdge);
+  } else {
+    // A fortress tower; the second one burns red.
+    uint8_t wall = n == 10 ? kSteel : kEmber, roof = n == 10 ? kTint : kEye;
+    rect(s, x + 7, y + 10, 18, 20, wall);
+    rect(s, x + 5, y + 8, 22, 3, roof);
+    for (int k = 0; k < 4; ++k) rect(s, x + 5 + 6 * k, y + 5, 4, 3, roof);
+    rect(s, x + 14, y + 20, 4, 10, kEdge);
+    rect(s, x + 10, y + 14, 3, 3, kGlow);
+    rect(s, x + 19, y + 14, 3, 3, kGlow);
+    rect(s, x + 8, y + 11, 2, 8, kWhite);
+  }
+  outline(s, x, y, 32, 32, kEdge);
+}
+
+// The window frame's tile n, which `Waku` places at (wx, wy) of a 64 x 64 box. The window is
+// 56 x 56: an 8-pixel steel border lit from the top left, and inside it a recess whose top
+// and left walls are in shadow, so the 32 x 32 portrait at (16, 16) sits framed on all sides.
+void frameTile(IndexedPicture& s, int n, int wx, int wy) {
+  auto [x, y] = cell16(n);
+  for (int yy = 0; yy < 16; ++yy)
+    for (int xx = 0; xx < 16; ++xx) {
+      int px = wx + xx, py = wy + yy;
+      uint8_t v = 0;
+      if (px > 55 || py > 55) {
+        v = 0;
+      } else if (px == 0 || py == 0 || px == 55 || py == 55 || px == 7 || py == 7 ||
+                 (px == 48 && py >= 7) || (py == 48 && px >= 7)) {
+        v = kEdge;
+      } else if (px < 8 || py < 8 || px > 48 || py > 48) {
+        bool lit = px == 1 || py == 1;
+        bool shade = px == 54 || py == 54;
+        v = lit ? kWhite : shade ? kNight : kSteel;
+        if ((px == 3 || px == 52) && (py == 3 || py == 52)) v = kNight;  // the rivets
+      } else if (px < 16 || py < 16) {
+        v = kNight;
+      }
+      if (v != 0) s.set(x + xx, y + yy, v);
+    }
+}
+
+}  // namespace
+
+IndexedPicture frameSheet() {
+  // One sheet read on two grids. As 32 x 32 cells: the stage select's portraits, patterns
+  // 0..5 and 8..9 for the boss stages and 10..12 for the centre. As 16 x 16 cells: the
+  // window frame (60..63, 66..73), its blinking highlight (12..14 above the portrait, 44..46
+  // below it) and the backdrop pair 31 over 47, drawn in the recoloured entries.
+  IndexedPicture s(256, 128);
+  s.setColour(0, kClear);
+  s.setColour(kEdge, rgb(0x10101C));
+  s.setColour(kWhite, rgb(0xF8F8F8));
+  s.setColour(kSteel, rgb(0x8890A8));
+  s.setColour(kNight, rgb(0x202838));
+  s.setColour(kGold, rgb(0xF8D048));
+  s.setColour(kEmber, rgb(0xD84820));
+  s.setColour(kTint, rgb(0x0073EF));
+  s.setColour(kBright, rgb(0xFFFFFF));
+  s.setColour(kShade, rgb(0xBCBCBC));
+  for (int b = 0; b < 8; ++b) {
+    s.setColour(kBossMain + b, rgb(kLooks[b].main));
+    s.setColour(kBossDark + b, rgb(kLooks[b].dark));
+  }
+  s.setColour(kMetal, rgb(0xA8B0C0));
+  s.setColour(kMetalDark, rgb(0x303848));
+  s.setColour(kEye, rgb(0xE82820));
+  s.setColour(kGlow, rgb(0xF8F0A0));
+  s.setColour(kSky, rgb(0x58E0F8));
+  s.reserved = {kTint, kBright, kShade};
+  const int portraits[8] = {0, 1, 2, 3, 4, 5, 8, 9};
+  for (int b = 0; b < 8; ++b) portrait(s, portraits[b], b);
+  for (int n : {10, 11, 12}) centre(s, n);
+  for (int i = 0; i < 4; ++i) frameTile(s, 66 + i, 16 * i, 0);
+  frameTile(s, 60, 0, 16);
+  frameTile(s, 61, 0, 32);
+  frameTile(s, 62, 48, 16);
+  frameTile(s, 63, 48, 32);
+  for (int i = 0; i < 3; ++i) frameTile(s, 70 + i, 16 * i, 48);
+  frameTile(s, 73, 48, 48);
+  // The highlight: gold bars over the recess above the portrait and over the frame's bottom
+  // edge below it, from x 8 to 47 of the window.
+  for (int n : {12, 13, 14, 44, 45, 46}) {
+    auto [x, y] = cell16(n);
+    int from = (n == 12 || n == 44) ? 8 : 0, top = n < 40 ? 2 : 10;
+    rect(s, x + from, y + top, 16 - from, 4, kGold);
+    rect(s, x + from, y + top, 16 - from, 1, kWhite);
+    rect(s, x + from, y + top + 3, 16 - from, 1, kEmber);
+  }
+  // The backdrop pair, a rail behind each row of windows: 31 is its upper half, 47 its lower.
+  {
+    auto [x, y] = cell16(31);
+    rect(s, x, y + 4, 16, 12, kShade);
+    rect(s, x, y + 4, 16, 1, kBright);
+    rect(s, x, y + 3, 16, 1, kEdge);
+    rect(s, x + 3, y + 8, 2, 2, kTint);
+    rect(s, x + 11, y + 8, 2, 2, kTint);
+    s.set(x + 3, y + 8, kBright);
+    s.set(x + 11, y + 8, kBright);
+  }
+  {
+    auto [x, y] = cell16(47);
+    rect(s, x, y, 16, 12, kShade);
+    for (int k = 0; k < 16; ++k) s.set(x + k, y + 2 + (k % 8 < 4 ? k % 4 : 3 - k % 4), kTint);
+    rect(s, x, y + 11, 16, 1, kTint);
+    rect(s, x, y + 12, 16, 1, kEdge);
+  }
+  return s;
+}
+
+}  // namespace art
