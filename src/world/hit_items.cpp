@@ -8,13 +8,15 @@
 #include "world/hit_steps.h"
 #include "world/my_canvas.h"
 #include "world/object_class.h"
+#include "world/player_numbers.h"
 #include "world/state_codes.h"
+#include "world/weapon_shots.h"
 
 namespace world::hit {
 namespace {
 
-constexpr int kFullEnergy = 28;
-constexpr int kFullWeaponEnergy = 112;
+constexpr int kHurtFrames = 20;  // no contact damage meanwhile; the first 6 knock back
+constexpr int kFalling = 2;
 constexpr int kMostHeld = 9;  // tanks and lives
 constexpr int kEventJingle = 21;
 constexpr int kGotSound = 40;
@@ -34,11 +36,11 @@ enum Item {
 
 void refillEnergy(MyCanvas& c, int frames) {
   const int energy = c.objects[0].energy();
-  if (energy != kFullEnergy && energy != 0) c.energyRefill = frames;
+  if (energy != player::kFullEnergy && energy != 0) c.energyRefill = frames;
 }
 
 void refillWeapon(MyCanvas& c, int frames) {
-  if (c.weapon != 0 && c.weaponEnergy[c.weapon] != kFullWeaponEnergy) c.weaponRefill = frames;
+  if (c.weapon != 0 && c.weaponEnergy[c.weapon] != kWeaponFullEnergy) c.weaponRefill = frames;
 }
 
 void gainOne(MyCanvas& c, std::int32_t& held) {
@@ -59,7 +61,7 @@ void eventItem(MyCanvas& c, int event) {
   c.playerFrame = 0;
   canvas_sound::mAllStop(c.soundPlayer, c.volumeLevel);
   effect(c, kEventJingle);
-  for (int w = 1; w <= 13; ++w) c.weaponEnergy[w] = kFullWeaponEnergy;
+  for (int w = 1; w <= 13; ++w) c.weaponEnergy[w] = kWeaponFullEnergy;
   c.weapon = 0;
 }
 
@@ -108,13 +110,13 @@ Next takeItem(MyCanvas& c, int i, int motion) {
 
 // The hurt player is knocked back by the movement code while its timer is high.
 void hurtPlayer(MyCanvas& c, int damage) {
-  ObjectRecord& player = c.objects[0];
+  ObjectRecord& body = c.objects[0];
   c.inputLock = 0;
   c.controlLock = 0;
-  player.energy() = std::max(player.energy() - damage, 0);
-  player.hurtTimer() = 20;
-  c.playerFrame = 13;
-  c.jumpState = 2;
+  body.energy() = std::max(body.energy() - damage, 0);
+  body.hurtTimer() = kHurtFrames;
+  c.playerFrame = player::frame::kHurt;
+  c.jumpState = kFalling;
   c.springObj = 0;
   c.onLadder = 0;
   effect(c, 32);
@@ -131,7 +133,7 @@ int contactDamage(int d, int gameFile, int rushRound) {
     extra = rushRound <= 5 ? 0 : rushRound <= 7 ? 1 : rushRound == 8 ? 2 : 3;
   }
   const int taken = d + extra;
-  return taken > damage::kContactTakesAllAbove ? kFullEnergy : taken;
+  return taken > damage::kContactTakesAllAbove ? player::kFullEnergy : taken;
 }
 
 void playerTouches(MyCanvas& c, int i, int motion) {

@@ -37,6 +37,7 @@ inline constexpr int kStep = 15;
 inline constexpr int kThrow = 16;  // standing, with the weapons that throw overhead
 inline constexpr int kAirThrow = 17;
 inline constexpr int kLadderThrow = 18;
+inline constexpr int kHurt = 13;  // the first frame after a hit
 inline constexpr int kHang = 19;
 inline constexpr int kHangShoot = 20;
 inline constexpr int kWireUp = 23;
