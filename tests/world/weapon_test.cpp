@@ -355,3 +355,65 @@ TEST_F(Weapons, RefillsGoOneStepAFrameAndStopAtFull) {
 }
 
 }  // namespace world_test
+
+namespace world_test {
+
+namespace {
+
+// Keeps the rectangles drawn, each with the colour it was drawn in.
+class RectRecorder : public GraphicsBrew {
+ public:
+  RectRecorder() : GraphicsBrew(nullptr) {}
+  void fillRect(int x, int y, int w, int h) override {
+    rects += std::to_string(colour) + ':' + std::to_string(x) + ',' + std::to_string(y) + ',' +
+             std::to_string(w) + ',' + std::to_string(h) + ' ';
+  }
+  std::string rects;
+};
+
+constexpr const char* kBox = "16777215:16,228,59,10 0:17,229,57,8 ";
+
+}  // namespace
+
+TEST_F(Weapons, TheChargeBarGrowsAndBlinksWhenFull) {
+  struct Case {
+    int charge, phase;
+    const char* bar;  // after the box
+  };
+  const Case cases[] = {
+      {0, 0, "16770981:18,230,4,6 "},   {10, 1, "16770981:18,230,24,6 "},
+      {25, 0, "16770981:18,230,54,6 "}, {26, 0, "16770981:18,230,55,6 "},
+      {29, 0, "16770981:18,230,55,6 "}, {29, 1, ""},
+      {28, 1, "16770981:18,230,55,6 "},
+  };
+  c->weapon = 0;
+  for (const Case& k : cases) {
+    RectRecorder g;
+    c->chargeTimer = k.charge;
+    c->animPhase = k.phase;
+    c->DrawWeaponBar(g);
+    EXPECT_EQ(g.rects, std::string(kBox) + k.bar) << "charge " << k.charge;
+  }
+}
+
+TEST_F(Weapons, EnergyTicksInTheWeaponsColour) {
+  struct Case {
+    int weapon, energy;
+    int ticks;
+    unsigned colour;
+  };
+  const Case cases[] = {{6, 112, 28, 0xBCBCBC}, {6, 3, 1, 0xBCBCBC}, {9, 2, 0, 0xDB2B00},
+                        {9, 7, 2, 0xDB2B00},    {2, 0, 0, 0},        {10, 8, 2, 0x8B7300}};
+  for (const Case& k : cases) {
+    RectRecorder g;
+    c->weapon = k.weapon;
+    c->weaponEnergy[k.weapon] = k.energy;
+    c->DrawWeaponBar(g);
+    std::string ticks;
+    for (int t = 0; t < k.ticks; ++t)
+      ticks += std::to_string(k.colour) + ':' + std::to_string(18 + 2 * t) + ",230,1,6 ";
+    EXPECT_EQ(g.rects, std::string(kBox) + ticks) << "weapon " << k.weapon << " " << k.energy;
+  }
+}
+
+}  // namespace world_test
