@@ -75,6 +75,13 @@ void stampPixels(IndexedPicture& s, int x, int y, int w, int h, At at) {
     }
 }
 
+// A text part drawn over what is there, without a ring of its own.
+void paint(IndexedPicture& s, int x, int y, Part p) {
+  for (int r = 0; r < p.height; ++r)
+    for (int c = 0; p.rows[r][c] != 0; ++c)
+      if (uint8_t v = entryOf(p.rows[r][c])) s.set(x + c, y + r, v);
+}
+
 // A text part; `mirror` draws it facing left.
 void stamp(IndexedPicture& s, int x, int y, Part p, bool mirror = false) {
   int w = 0;
@@ -101,32 +108,17 @@ const char* const kHead[] = {
     "..aaa.kSSS..",  //
 };
 
-const char* const kHeadBlink[] = {
-    "....aaaa....",  //
-    "..aacccaaa..",  //
-    ".acwccccaaa.",  //
-    ".accccccaaaa",  //
-    "acccccaaaaaa",  //
-    "accccakkkkkk",  //
+// Faces painted over the helmet's rows 6 to 9: eyes shut, and a grimace when hurt.
+const char* const kFaceBlink[] = {
     "acccakvvvvvk",  //
     "aaaaakkkkkkk",  //
-    "aaaaaksssssk",  //
-    ".aaaakssSsS.",  //
-    "..aaa.kSSS..",  //
 };
 
-const char* const kHeadHurt[] = {
-    "....aaaa....",  //
-    "..aacccaaa..",  //
-    ".acwccccaaa.",  //
-    ".accccccaaaa",  //
-    "acccccaaaaaa",  //
-    "accccakkkkkk",  //
+const char* const kFaceHurt[] = {
     "acccakvkvkvk",  //
     "aaaaakvvvvkk",  //
     "aaaaaksSSssk",  //
     ".aaaakskkSS.",  //
-    "..aaa.kSSS..",  //
 };
 
 // The back of the helmet, seen on a ladder.
@@ -421,11 +413,9 @@ void figure(IndexedPicture& s, int ox, int oy, const Pose& p) {
       stamp(s, ox + 17, oy + 4, part(kArmUp));
       break;
   }
-  Part head = p.back               ? part(kHeadBack)
-              : p.arm == Arm::Hurt ? part(kHeadHurt)
-              : p.blink            ? part(kHeadBlink)
-                                   : part(kHead);
-  stamp(s, ox + 10, oy + b, head);
+  stamp(s, ox + 10, oy + b, p.back ? part(kHeadBack) : part(kHead));
+  if (p.arm == Arm::Hurt || p.blink)
+    paint(s, ox + 10, oy + b + 6, p.blink ? part(kFaceBlink) : part(kFaceHurt));
   if (p.arm == Arm::Climb) {
     // Seen from behind: one hand reaches for the next rung over the helmet's edge.
     stamp(s, ox + (p.altHand ? 20 : 9), oy + 2, part(kArmUp));
