@@ -567,10 +567,16 @@ IndexedPicture largeFigure() {
   s.setColour(9, rgb(0x404858));
   s.setColour(10, rgb(0x58E0F8));
   s.reserved = {1, 2, 3};
-  // Small entries -> large entries: armour 2, suit 3, dark metal takes the third shade 1.
-  static const uint8_t map[11] = {0, 2, 3, 6, 4, 5, 7, 8, 1, 10, 5};
+  // Small entries -> large entries: armour 2, suit 3; the third shade, 1, is the armour's
+  // shadow, on the armour pixels whose right or lower neighbour is the outline.
+  static const uint8_t map[11] = {0, 2, 3, 6, 4, 5, 7, 8, 9, 10, 5};
   for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 32; ++x) s.fill(x * 3, y * 3, 3, 3, map[small.at(x, y)]);
+    for (int x = 0; x < 32; ++x) {
+      uint8_t v = map[small.at(x, y)];
+      if (small.at(x, y) == kArmour && (small.at(x + 1, y) == kEdge || small.at(x, y + 1) == kEdge))
+        v = 1;
+      s.fill(x * 3, y * 3, 3, 3, v);
+    }
   return s;
 }
 
