@@ -2,11 +2,10 @@
 // A game canvas with its three map layers and a tile picture of flat colours, on maps the
 // tests build with the content tools' writers: what a layer shows can be read back pixel by
 // pixel and compared with the map.
-#include <cstdint>
-#include <functional>
-
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
