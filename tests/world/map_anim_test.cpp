@@ -30,9 +30,9 @@ TEST_F(MapAnim, AnimatedRangesAtTheirBounds) {
       EXPECT_EQ(canvas->GetAnimParts(2, r.last + 1), r.last + 1);
     }
   }
-  for (int stage : {2, 6, 11, 12, 16, 38, -1}) {
-    canvas->stage = stage;
-    for (int tile : {0, 100, 200, 255}) EXPECT_EQ(canvas->GetAnimParts(2, tile), tile) << stage;
+  for (int s : {2, 6, 11, 12, 16, 38, -1}) {
+    canvas->stage = s;
+    for (int tile : {0, 100, 200, 255}) EXPECT_EQ(canvas->GetAnimParts(2, tile), tile) << s;
   }
   canvas->stage = 9;
   canvas->mapNo = 183;

@@ -5,10 +5,6 @@
 
 #include "formats/map_pack.h"
 #include "formats/picture.h"
-#include "handset/render_manager.h"
-#include "platform/engine/files.h"
-#include "platform/engine/ref.h"
-#include "support/headless_view.h"
 #include "world/data_files.h"
 #include "world/map_view.h"
 
@@ -26,10 +22,7 @@ std::uint32_t tileColour(int tile) {
 }
 
 void MapCanvas::SetUp() {
-  testing_support::ensureHeadlessView();
-  engine::FileUtils::instance().setDataDirectory(data.path());
-  engine::FileUtils::instance().setWritableDirectory(save.path());
-  world::checked::resetForTest();
+  stage.open();
   canvas = std::make_unique<MyCanvas>();
   for (int k = 0; k < 5; ++k) {
     canvas->layerImages[k] = vantor::Image::createImage(world::kRingWidth, 240, 0);
@@ -50,11 +43,7 @@ void MapCanvas::SetUp() {
   canvas->stage = 2;  // no animated tiles
 }
 
-void MapCanvas::TearDown() {
-  kelp_lib::Lib_Render_Manager::getInstance()->clear();
-  canvas.reset();
-  engine::AutoreleasePool::instance().drain();
-}
+void MapCanvas::TearDown() { stage.close(canvas); }
 
 void MapCanvas::loadMap(int width, const std::function<int(int, int)>& cell) {
   formats::MapRecord map;

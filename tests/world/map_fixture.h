@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/engine/texture.h"
-#include "support/temp_dir.h"
+#include "support/canvas_stage.h"
 #include "world/my_canvas.h"
 
 namespace world_test {
@@ -34,8 +34,7 @@ class MapCanvas : public ::testing::Test {
   // Checks every visible column of every screen row of the three layers; "" when all match.
   std::string visibleMisdrawn(int rows = 15);
 
-  testing_support::TempDir data;
-  testing_support::TempDir save;
+  testing_support::CanvasStage stage;
   std::unique_ptr<MyCanvas> canvas;
 };
 

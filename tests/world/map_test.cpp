@@ -79,6 +79,52 @@ TEST_F(Scroll, TheCameraFollowsThePlayerAtMostEightPixelsAFrameAndKeepsTheRingRi
   EXPECT_EQ(visibleMisdrawn(), "");
 }
 
+// Each spawned object is taken away at once, as one that leaves the screen would be, so
+// every time an edge meets a placement shows as one more spawn.
+TEST_F(Scroll, PlacementsSpawnOnceWhenAnEdgeMeetsThem) {
+  loadMap(40, patternCell);
+  canvas->objectLimit = 800;
+  const int maxScroll = (40 - 18) * 16;
+  struct Spot {
+    int index, x;
+  };
+  const Spot spots[] = {{5, 400}, {6, 401}, {7, 0}, {8, 4}, {9, maxScroll + 272}, {10, 300}};
+  for (const Spot& s : spots) canvas->placements[s.index] = {0, std::int16_t(s.x), 100, 50, 0, 20};
+  canvas->placements[11] = {0, 400, 100, 50, 0x80, 20};  // spawned on entry only
+  canvas->placements[12] = {1, 400, 100, 50, 0, 20};     // another map's
+  int spawns[13] = {};
+  world::ObjectRecord& player = canvas->objects[0];
+  auto frameWith = [&](int dx) {
+    player.x() += dx;
+    canvas->inputX = dx;
+    canvas->ScrollMap();
+    for (int slot = 1; slot < world::kObjectSlots; ++slot) {
+      world::ObjectRecord& o = canvas->objects[slot];
+      if (o.motion() == 0) continue;
+      ++spawns[o.placement()];
+      o.clear();
+    }
+  };
+  canvas->scrollX = 0;
+  player.x() = 40;
+  while (canvas->scrollX < maxScroll) frameWith(6);
+  for (int f = 0; f < 10; ++f) frameWith(6);  // pushing on at the end of the range
+  EXPECT_EQ(spawns[5], 1) << "met by the right edge";
+  EXPECT_EQ(spawns[6], 0) << "an odd x is never an edge";
+  EXPECT_EQ(spawns[9], 1) << "the right edge at the end of the range";
+  EXPECT_EQ(spawns[10], 1) << "met by the right edge";
+  EXPECT_EQ(spawns[7] + spawns[8], 0) << "the left edge moved away from them";
+  EXPECT_EQ(spawns[11] + spawns[12], 0);
+
+  player.x() = maxScroll + 120;
+  while (canvas->scrollX > 0) frameWith(-7);
+  for (int f = 0; f < 10; ++f) frameWith(-2);
+  EXPECT_EQ(spawns[5], 1) << "beyond the left edge's range";
+  EXPECT_EQ(spawns[10], 2) << "met again by the left edge";
+  EXPECT_EQ(spawns[8], 1);
+  EXPECT_EQ(spawns[7], 1) << "the left edge at 0, once";
+}
+
 TEST_F(Scroll, RequestsByCase) {
   struct Case {
     const char* what;
