@@ -12,8 +12,8 @@ namespace world_test {
 
 namespace {
 
-constexpr int kTiles = 96;
-constexpr int kSheetColumns = 16;
+constexpr int kSheetTiles = 96;
+constexpr int kSheetTileColumns = 16;
 
 }  // namespace
 
@@ -29,11 +29,11 @@ void MapCanvas::SetUp() {
     canvas->images[world::kFirstLayerSlot + k] = canvas->layerImages[k];
     canvas->layerGraphics[k] = canvas->layerImages[k].getGraphics();
   }
-  formats::IndexedPicture sheet(kSheetColumns * 16, kTiles / kSheetColumns * 16);
-  for (int t = 0; t < kTiles; ++t) {
+  formats::IndexedPicture sheet(kSheetTileColumns * 16, kSheetTiles / kSheetTileColumns * 16);
+  for (int t = 0; t < kSheetTiles; ++t) {
     const std::uint32_t c = tileColour(t);
     sheet.setColour(t, {std::uint8_t(c >> 16), std::uint8_t(c >> 8), std::uint8_t(c), 0xFF});
-    sheet.fill(t % kSheetColumns * 16, t / kSheetColumns * 16, 16, 16, std::uint8_t(t));
+    sheet.fill(t % kSheetTileColumns * 16, t / kSheetTileColumns * 16, 16, 16, std::uint8_t(t));
   }
   std::vector<std::uint8_t> png;
   std::string error;
