@@ -86,6 +86,15 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   void ShutterClose();
   // The spike test: true when the point is safe.
   bool ChkToge(int x, int y);
+  // Draws world column `worldColumn` (map column + 1) into its ring place in the three map
+  // layers, from the top screen row down `rows` rows, with the tiles of image `slot`.
+  void DrawMapColumn(int slot, int worldColumn, int rows);
+  // Moves the tile animation on by one play frame.
+  void AdvanceAnimPhase();
+  // The map layer (0..2) the animation shows this frame.
+  int ShownMapLayer() const;
+  // Draws map layer `layer` on g at the scroll position: twice, so the ring's seam is covered.
+  void DrawMapLayer(GraphicsBrew& g, int layer, int y);
 
   // ---- motion scripts and object movement ----
   int MotionData(int m, int n);

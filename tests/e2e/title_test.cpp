@@ -29,16 +29,27 @@ engine::Bitmap decode(const std::string& path) {
   return picture;
 }
 
-// Pixels that are not black inside the title picture's area, the picture being centred on
-// the design area.
-int litPixelsUnderTitle(const engine::Bitmap& shot, const engine::Bitmap& title) {
+// How many pixels inside the title picture's area (the picture being centred on the design
+// area) pass `test`.
+template <typename Test>
+int countUnderTitle(const engine::Bitmap& shot, const engine::Bitmap& title, Test test) {
   const int left = (shot.width - title.width) / 2;
   const int top = (shot.height - title.height) / 2;
-  int lit = 0;
+  int count = 0;
   for (int y = std::max(top, 0); y < std::min(top + title.height, shot.height); ++y)
     for (int x = std::max(left, 0); x < std::min(left + title.width, shot.width); ++x)
-      if ((shot.pixel(x, y) >> 8) != 0) ++lit;
-  return lit;
+      if (test(x, y)) ++count;
+  return count;
+}
+
+int litPixelsUnderTitle(const engine::Bitmap& shot, const engine::Bitmap& title) {
+  return countUnderTitle(shot, title, [&](int x, int y) { return (shot.pixel(x, y) >> 8) != 0; });
+}
+
+// Pixels inside the title picture's area where two shots agree.
+int samePixelsUnderTitle(const engine::Bitmap& a, const engine::Bitmap& b,
+                         const engine::Bitmap& title) {
+  return countUnderTitle(a, title, [&](int x, int y) { return a.pixel(x, y) == b.pixel(x, y); });
 }
 
 std::string section(const std::string& json, const std::string& key) {
@@ -75,7 +86,9 @@ TEST(Title, OkLeavesTheDemoForTheMenuWithItsMusicAndDownPlaysTheMenuSound) {
   const engine::Bitmap menu = decode(titleShot);
   ASSERT_GT(demo.width, 0);
   ASSERT_GT(menu.width, 0);
-  EXPECT_EQ(litPixelsUnderTitle(demo, title), 0) << "the demo hides the title picture";
+  // The demo draws its map where the title picture was.
+  EXPECT_LT(samePixelsUnderTitle(demo, menu, title), title.width * title.height / 10)
+      << "the demo hides the title picture";
   EXPECT_GT(litPixelsUnderTitle(menu, title), 0) << "the menu shows it";
 }
 
