@@ -5,11 +5,8 @@
 
 void MyCanvas::Loop_Game() {}
 void MyCanvas::MakeMap() {}
-void MyCanvas::RunScript(int) {}
 
 void MyCanvas::ScrollMap() {}
 int MyCanvas::GetAnimParts(int, int tile) { return tile; }
 void MyCanvas::ShutterClose() {}
-int MyCanvas::MotionData(int, int) { return 0; }
-int MyCanvas::MotionDataB(int, int) { return 0; }
 void MyCanvas::ObjMove2(int) {}
