@@ -9,4 +9,3 @@ void MyCanvas::MakeMap() {}
 void MyCanvas::ScrollMap() {}
 int MyCanvas::GetAnimParts(int, int tile) { return tile; }
 void MyCanvas::ShutterClose() {}
-void MyCanvas::ObjMove2(int) {}
