@@ -17,8 +17,8 @@ int motionLength(const GameRecord& r, int m) {
 bool motionRecord(const GameRecord& r, int m, int k, ScriptRecord& out) {
   if (k < 0 || k >= motionLength(r, m)) return false;
   // The pack reader keeps every index entry inside the record area, so this record is too.
-  const std::size_t at =
-      kMotionRecordArea + kMotionRecordBytes * static_cast<std::size_t>(r.motionIndex.data()[m] + k);
+  const std::size_t at = kMotionRecordArea +
+                         kMotionRecordBytes * static_cast<std::size_t>(r.motionIndex.data()[m] + k);
   if (at + kRecordBytes > r.motionPack.size()) return false;
   std::memcpy(out.bytes.data(), r.motionPack.data() + at, kRecordBytes);
   return true;

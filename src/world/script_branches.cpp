@@ -38,11 +38,16 @@ long long compareValue(const Step& s) {
 
 bool compares(int test, long long var, long long value) {
   switch (test) {
-    case kEqual: return var == value;
-    case kAtLeast: return var >= value;
-    case kAtMost: return var <= value;
-    case kNotEqual: return var != value;
-    default: return false;
+    case kEqual:
+      return var == value;
+    case kAtLeast:
+      return var >= value;
+    case kAtMost:
+      return var <= value;
+    case kNotEqual:
+      return var != value;
+    default:
+      return false;
   }
 }
 
@@ -68,9 +73,14 @@ void variable(const Step& s) {
         // The rare-prize switch is never set from a constant.
         if (fromVariable || v != kRarePrizeVar) c.scriptVars[v] = wrap32(operand);
         break;
-      case kAdd: c.scriptVars[v] = wrap32(current + operand); break;
-      case kSubtract: c.scriptVars[v] = wrap32(current - operand); break;
-      default: break;
+      case kAdd:
+        c.scriptVars[v] = wrap32(current + operand);
+        break;
+      case kSubtract:
+        c.scriptVars[v] = wrap32(current - operand);
+        break;
+      default:
+        break;
     }
   }
   const int test = r.s8(4);
@@ -161,7 +171,9 @@ void keyBranch(const Step& s) {
   const auto held = [&c](int code) { return c.GetKey(code) == 0; };
   bool take = false;
   switch (r.s8(0)) {
-    case 9: take = held(c.bindShot); break;
+    case 9:
+      take = held(c.bindShot);
+      break;
     case 10:
       // The jump key lets go of the wire.
       take = held(c.bindJump) && c.weapon == kWireWeapon;
@@ -170,11 +182,21 @@ void keyBranch(const Step& s) {
         c.jumpState = 1;
       }
       break;
-    case 11: take = held(c.keyStar); break;
-    case 12: take = held(c.bindLeft); break;
-    case 13: take = held(c.keyUp); break;
-    case 14: take = held(c.bindRight); break;
-    case 15: take = held(c.keyDown); break;
+    case 11:
+      take = held(c.keyStar);
+      break;
+    case 12:
+      take = held(c.bindLeft);
+      break;
+    case 13:
+      take = held(c.keyUp);
+      break;
+    case 14:
+      take = held(c.bindRight);
+      break;
+    case 15:
+      take = held(c.keyDown);
+      break;
     case 16:
       c.virtualPad.set(1);
       kelp_lib::Lib_MultiInput::getInstance()->achievementLatch = 0;
@@ -188,9 +210,14 @@ void keyBranch(const Step& s) {
         c.selectLatch = 1;
       }
       break;
-    case 17: take = held(c.keyBack); break;
-    case 18: take = held(c.keyMenu); break;
-    default: return;
+    case 17:
+      take = held(c.keyBack);
+      break;
+    case 18:
+      take = held(c.keyMenu);
+      break;
+    default:
+      return;
   }
   if (!take) return;
   jumpTo(s, selected(s, r.s8(7) > 0 ? r.s8(7) : 0), r.u16(10), r.u16(8));

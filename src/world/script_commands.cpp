@@ -1,6 +1,7 @@
 // The commands that set up the running object or the world and go on to the next record.
-#include "sound/canvas_sound.h"
 #include "world/script_commands.h"
+
+#include "sound/canvas_sound.h"
 
 namespace world::script {
 
@@ -65,13 +66,9 @@ void spawn(const Step& s) {
   if (s.motion >= kSpawnChimeFirst && s.motion <= kSpawnChimeLast)
     canvas_sound::mPlay(c.soundPlayer, c.volumeLevel, kSpawnChimeSound, 1);
   // With no free slot there is no child: the spawn does nothing.
-  const int slot = c.SeekObj(start);
+  const int slot = c.NewObjPut(r.s16(6), r.s16(4), r.u16(10), r.u16(8), start, 0);
   if (slot < 0) return;
   ObjectRecord& child = c.objects.data()[slot];
-  child.motion() = r.u16(10);
-  child.step() = r.u16(8);
-  child.x() = r.s16(6);
-  child.y() = r.s16(4);
   if (r.s8(17) == 1) {
     child.screenFixed() = 1;
   } else {
@@ -104,8 +101,8 @@ void flagsAndClass(const Step& s) {
   const int k = r.u8(0);
   if (k < 2 || (k == o.damageClass() + 1 && o.energy() != 0)) return;
   o.damageClass() = k - 1;
-  const auto startEnergy =
-      static_cast<std::int8_t>(s.canvas.damageByte(static_cast<long long>(k - 1) * kDamageRowBytes));
+  const auto startEnergy = static_cast<std::int8_t>(
+      s.canvas.damageByte(static_cast<long long>(k - 1) * kDamageRowBytes));
   if (o.energy() == 0 || o.energy() == startEnergy) o.energy() = startEnergy;
 }
 

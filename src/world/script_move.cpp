@@ -42,8 +42,8 @@ void afterMove(const Step& s, std::int32_t flagsBefore) {
     c.DelObj(s.index);
     return;
   }
-  const bool offScreen = y < kTopEdge || y > kBottomEdge || x > scroll + kScreenRight ||
-                         right <= scroll + kLeftMargin;
+  const bool offScreen =
+      y < kTopEdge || y > kBottomEdge || x > scroll + kScreenRight || right <= scroll + kLeftMargin;
   if (offScreen && o.react(kReactOffScreen - 24) != 0) {
     c.SwitchObjPtn(s.index, kReactOffScreen);
     return;

@@ -25,28 +25,42 @@ bool parentGone(MyCanvas& c, ObjectRecord& self) {
   return self.parent() != 0 && parent.motion() == 0;
 }
 
+// The commands that act at once and go on to the next record, by command byte. Any other
+// byte is a record that does nothing.
+struct Immediate {
+  int code;
+  void (*run)(const Step&);
+};
+constexpr Immediate kImmediate[] = {
+    {2, hitBox},
+    {3, colour},
+    {4, speed},
+    {5, variable},
+    {7, randomBranch},
+    {8, spawn},
+    {10, reactions},
+    {15, jump},
+    {20, findTarget},
+    {21, aim},
+    {25, compareField},
+    {26, distance},
+    {30, flagsAndClass},
+    {35, fieldToVariable},
+    {36, variableToField},
+    {40, keyBranch},
+    {50, sound},
+};
+constexpr int kMove = 1;
+constexpr int kRepeat = 250;
+
 Flow runCommand(const Step& s) {
-  switch (s.record.command()) {
-    case 1: return move(s);
-    case 2: hitBox(s); break;
-    case 3: colour(s); break;
-    case 4: speed(s); break;
-    case 5: variable(s); break;
-    case 7: randomBranch(s); break;
-    case 8: spawn(s); break;
-    case 10: reactions(s); break;
-    case 15: jump(s); break;
-    case 20: findTarget(s); break;
-    case 21: aim(s); break;
-    case 25: compareField(s); break;
-    case 26: distance(s); break;
-    case 30: flagsAndClass(s); break;
-    case 35: fieldToVariable(s); break;
-    case 36: variableToField(s); break;
-    case 40: keyBranch(s); break;
-    case 50: sound(s); break;
-    case 250: return repeat(s);
-    default: break;
+  const int code = s.record.command();
+  if (code == kMove) return move(s);
+  if (code == kRepeat) return repeat(s);
+  for (const Immediate& command : kImmediate) {
+    if (command.code != code) continue;
+    command.run(s);
+    break;
   }
   return Flow::Next;
 }

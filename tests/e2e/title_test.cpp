@@ -29,16 +29,19 @@ engine::Bitmap decode(const std::string& path) {
   return picture;
 }
 
-// Pixels that are not black inside the title picture's area, the picture being centred on
-// the design area.
-int litPixelsUnderTitle(const engine::Bitmap& shot, const engine::Bitmap& title) {
+// Lit pixels of the title picture that the shot shows unchanged, the picture being centred
+// on the design area. The demo's figures may light the same area, but not in the picture's
+// colours at the picture's places.
+int pixelsShowingTitle(const engine::Bitmap& shot, const engine::Bitmap& title) {
   const int left = (shot.width - title.width) / 2;
   const int top = (shot.height - title.height) / 2;
-  int lit = 0;
+  int shown = 0;
   for (int y = std::max(top, 0); y < std::min(top + title.height, shot.height); ++y)
-    for (int x = std::max(left, 0); x < std::min(left + title.width, shot.width); ++x)
-      if ((shot.pixel(x, y) >> 8) != 0) ++lit;
-  return lit;
+    for (int x = std::max(left, 0); x < std::min(left + title.width, shot.width); ++x) {
+      const auto colour = title.pixel(x - left, y - top) >> 8;
+      if (colour != 0 && (shot.pixel(x, y) >> 8) == colour) ++shown;
+    }
+  return shown;
 }
 
 std::string section(const std::string& json, const std::string& key) {
@@ -75,8 +78,8 @@ TEST(Title, OkLeavesTheDemoForTheMenuWithItsMusicAndDownPlaysTheMenuSound) {
   const engine::Bitmap menu = decode(titleShot);
   ASSERT_GT(demo.width, 0);
   ASSERT_GT(menu.width, 0);
-  EXPECT_EQ(litPixelsUnderTitle(demo, title), 0) << "the demo hides the title picture";
-  EXPECT_GT(litPixelsUnderTitle(menu, title), 0) << "the menu shows it";
+  EXPECT_EQ(pixelsShowingTitle(demo, title), 0) << "the demo hides the title picture";
+  EXPECT_GT(pixelsShowingTitle(menu, title), 0) << "the menu shows it";
 }
 
 }  // namespace

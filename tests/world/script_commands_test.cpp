@@ -73,11 +73,16 @@ struct KeyCase {
 
 TEST_F(ScriptTest, KeyBranches) {
   const KeyCase cases[] = {
-      {"shot", "shot", 10, 0, true},    {"shot, not held", "shot", 0, 0, false},
-      {"star", "star", 11, 0, true},    {"left", "left", 14, 0, true},
-      {"up", "up", 15, 0, true},        {"right", "right", 13, 0, true},
-      {"down", "down", 16, 0, true},    {"back", "back", 20, 0, true},
-      {"menu", "menu", 21, 0, true},    {"left is not right", "right", 14, 0, false},
+      {"shot", "shot", 10, 0, true},
+      {"shot, not held", "shot", 0, 0, false},
+      {"star", "star", 11, 0, true},
+      {"left", "left", 14, 0, true},
+      {"up", "up", 15, 0, true},
+      {"right", "right", 13, 0, true},
+      {"down", "down", 16, 0, true},
+      {"back", "back", 20, 0, true},
+      {"menu", "menu", 21, 0, true},
+      {"left is not right", "right", 14, 0, false},
       {"jump without the wire", "jump", 12, 0, false},
       {"jump with the wire", "jump", 12, 11, true},
       {"an unknown key", "19", 11, 0, false},
@@ -114,8 +119,9 @@ TEST_F(ScriptTest, AKeyBranchCanSendAnotherObject) {
 }
 
 TEST_F(ScriptTest, TheMenuMotionsTakeTheSelectKeyOncePerPress) {
-  motions("motion 2702\n  key key=select goto=301:0\n  move frames=1\nmotion 301\n"
-          "  move frames=1\n");
+  motions(
+      "motion 2702\n  key key=select goto=301:0\n  move frames=1\nmotion 301\n"
+      "  move frames=1\n");
   const auto branchesNow = [this] {
     world::ObjectRecord& o = put(1, 2702, 0, 0);
     run(1);
@@ -204,10 +210,10 @@ TEST_F(ScriptTest, FindTargetTakesTheNearestMarkedEnemy) {
   const struct {
     int slot, motion, cls, x, y;
   } objects[] = {
-      {3, 700, 2, 150, 100},  // 50 away
-      {4, 25, 2, 101, 100},   // a weapon shot
-      {5, 700, 1, 100, 101},  // not marked
-      {6, 700, 2, 70, 80},    // 50 away too: the first found wins
+      {3, 700, 2, 150, 100},    // 50 away
+      {4, 25, 2, 101, 100},     // a weapon shot
+      {5, 700, 1, 100, 101},    // not marked
+      {6, 700, 2, 70, 80},      // 50 away too: the first found wins
       {300, 700, 2, 100, 100},  // past the searched slots
   };
   for (const auto& e : objects) {

@@ -1,13 +1,26 @@
 #include "world/script_fixture.h"
 
+#include "app/game_manager.h"
+#include "app/lib_display.h"
 #include "formats/motion_source.h"
+#include "handset/render_manager.h"
+#include "platform/engine/files.h"
+#include "platform/engine/ref.h"
+#include "support/headless_view.h"
 #include "world/data_files.h"
 
 namespace world_test {
 
 void ScriptTest::SetUp() {
-  CanvasTest::SetUp();
-  makeCanvas();
+  testing_support::ensureHeadlessView();
+  kelp_lib::Lib_Display::getInstance()->visibleSize = engine::Director::instance().visibleSize();
+  engine::FileUtils::instance().setDataDirectory(data_.path());
+  engine::FileUtils::instance().setWritableDirectory(save_.path());
+  layer_ = engine::Layer::create();
+  layer_->retain();
+  kelp_lib::Lib_GameManager::game_layer = layer_;
+  world::checked::resetForTest();
+  canvas = std::make_unique<MyCanvas>();
   canvas->objectLimit = world::kPlacements;
   canvas->volumeLevel = 0;
   canvas->keyInput.reset(0);
@@ -41,16 +54,45 @@ void ScriptTest::drawMap(const std::vector<std::string>& rows) {
     for (int c = 0; c < width; ++c) {
       int tile = 0;
       switch (rows[r][c]) {
-        case '#': tile = 1; break;
-        case '=': tile = 2; break;
-        case '^': tile = 4; break;
-        case 'B': tile = 5; break;
-        case 'g': tile = 11; break;
-        default: break;
+        case '#':
+          tile = 1;
+          break;
+        case '=':
+          tile = 2;
+          break;
+        case '^':
+          tile = 4;
+          break;
+        case 'B':
+          tile = 5;
+          break;
+        case 'g':
+          tile = 11;
+          break;
+        default:
+          break;
       }
       canvas->mapCells[(r + 4) * width + c] = static_cast<std::uint8_t>(tile);
     }
   }
+}
+
+void ScriptTest::TearDown() {
+  kelp_lib::Lib_Render_Manager::getInstance()->clear();
+  canvas.reset();
+  kelp_lib::Lib_GameManager::game_layer = nullptr;
+  if (layer_ != nullptr) layer_->release();
+  engine::AutoreleasePool::instance().drain();
+}
+
+void ScriptTest::press(int code) {
+  canvas->keyInput._keyPressed(code);
+  canvas->keyInput.update();
+}
+
+void ScriptTest::release(int code) {
+  canvas->keyInput._keyReleased(code);
+  canvas->keyInput.update();
 }
 
 void ScriptTest::run(int slot, int frames) {

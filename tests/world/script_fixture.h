@@ -1,16 +1,22 @@
 #pragma once
 // A canvas that runs motion packs the test writes in the motion-script source language, on
 // small maps the test draws with characters.
+#include <gtest/gtest.h>
+
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "screens/canvas_fixture.h"
+#include "platform/engine/node.h"
+#include "support/temp_dir.h"
+#include "world/my_canvas.h"
 
 namespace world_test {
 
-class ScriptTest : public screens_test::CanvasTest {
+class ScriptTest : public ::testing::Test {
  protected:
   void SetUp() override;
+  void TearDown() override;
 
   // Assembles `source` and makes it the canvas's motion pack.
   void motions(const std::string& source);
@@ -23,6 +29,16 @@ class ScriptTest : public screens_test::CanvasTest {
   void drawMap(const std::vector<std::string>& rows);
   // Runs the object's script `frames` times.
   void run(int slot, int frames = 1);
+  // Holds (or lets go of) a key code, as the pad hand-over does.
+  void press(int code);
+  void release(int code);
+
+  std::unique_ptr<MyCanvas> canvas;
+
+ private:
+  testing_support::TempDir data_;
+  testing_support::TempDir save_;
+  engine::Layer* layer_ = nullptr;
 };
 
 }  // namespace world_test
