@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "world/game_record.h"
+#include "world/object_class.h"
 
 namespace world {
 
@@ -32,9 +33,5 @@ int motionLength(const GameRecord& r, int m);
 
 // Record k of motion m; false when the motion has no such record.
 bool motionRecord(const GameRecord& r, int m, int k, ScriptRecord& out);
-
-// The wrapping sum the handset's 32-bit fields gave: a script can add to a field without
-// end, and the result must stay a defined value.
-inline std::int32_t wrap32(long long v) { return static_cast<std::int32_t>(v); }
 
 }  // namespace world

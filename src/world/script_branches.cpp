@@ -24,8 +24,6 @@ constexpr int kOncePerPressLast = 2713;
 enum Op { kAssign = 1, kAdd = 2, kSubtract = 3 };
 enum Test { kEqual = 1, kAtLeast = 2, kAtMost = 3, kNotEqual = 4 };
 
-bool isWeaponOrSupport(int motion) { return motion >= 20 && motion <= 129; }
-
 // The compare value of command 5: four bytes from 8, a 24-bit signed number in practice.
 long long compareValue(const Step& s) {
   const ScriptRecord& r = s.record;
@@ -112,7 +110,7 @@ void findTarget(const Step& s) {
   long long bestDistance = 0;
   for (int i = 1; i < kTargetSearchEnd; ++i) {
     ObjectRecord& o = c.objects.data()[i];
-    if (o.motion() == 0 || isWeaponOrSupport(o.motion())) continue;
+    if (o.motion() == 0 || shotKind(o.motion()) != kOtherObject) continue;
     const long long mark =
         static_cast<long long>(o.damageClass()) * kDamageRowBytes + kTargetMarkByte;
     if (c.damageByte(mark) == 0) continue;

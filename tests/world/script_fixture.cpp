@@ -1,25 +1,12 @@
 #include "world/script_fixture.h"
 
-#include "app/game_manager.h"
-#include "app/lib_display.h"
 #include "formats/motion_source.h"
-#include "handset/render_manager.h"
-#include "platform/engine/files.h"
-#include "platform/engine/ref.h"
-#include "support/headless_view.h"
 #include "world/data_files.h"
 
 namespace world_test {
 
 void ScriptTest::SetUp() {
-  testing_support::ensureHeadlessView();
-  kelp_lib::Lib_Display::getInstance()->visibleSize = engine::Director::instance().visibleSize();
-  engine::FileUtils::instance().setDataDirectory(data_.path());
-  engine::FileUtils::instance().setWritableDirectory(save_.path());
-  layer_ = engine::Layer::create();
-  layer_->retain();
-  kelp_lib::Lib_GameManager::game_layer = layer_;
-  world::checked::resetForTest();
+  stage.open();
   canvas = std::make_unique<MyCanvas>();
   canvas->objectLimit = world::kPlacements;
   canvas->volumeLevel = 0;
@@ -77,13 +64,7 @@ void ScriptTest::drawMap(const std::vector<std::string>& rows) {
   }
 }
 
-void ScriptTest::TearDown() {
-  kelp_lib::Lib_Render_Manager::getInstance()->clear();
-  canvas.reset();
-  kelp_lib::Lib_GameManager::game_layer = nullptr;
-  if (layer_ != nullptr) layer_->release();
-  engine::AutoreleasePool::instance().drain();
-}
+void ScriptTest::TearDown() { stage.close(canvas); }
 
 void ScriptTest::press(int code) {
   canvas->keyInput._keyPressed(code);

@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/node.h"
-#include "support/temp_dir.h"
+#include "support/canvas_stage.h"
 #include "world/my_canvas.h"
 
 namespace world_test {
@@ -33,12 +32,8 @@ class ScriptTest : public ::testing::Test {
   void press(int code);
   void release(int code);
 
+  testing_support::CanvasStage stage;
   std::unique_ptr<MyCanvas> canvas;
-
- private:
-  testing_support::TempDir data_;
-  testing_support::TempDir save_;
-  engine::Layer* layer_ = nullptr;
 };
 
 }  // namespace world_test
