@@ -78,6 +78,17 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   std::int32_t scriptGo = 0;
   std::int32_t scriptJumped = 0;
   std::int32_t scriptCount = 0;
+  // The object being run, whose step MotionData reads.
+  std::int32_t scriptObject = 0;
+  // Motions that ran the per-frame record bound out (reported once).
+  std::int32_t scriptBoundHits = 0;
+  // The select key's one-shot latch of the once-per-press menu motions.
+  std::int32_t selectLatch = 0;
+  // y at the previous move of a settling drop (motion 1063).
+  std::int32_t settleY = 0;
+  // Set when a weapon 8 shot is fired: its first move reads the down key once.
+  std::int32_t orbShotDecide = 0;
+  std::int32_t orbShotDown = 0;
 
   // ---- map and scrolling ----
   void ScrollMap();

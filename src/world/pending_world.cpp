@@ -4,7 +4,3 @@
 #include "world/my_canvas.h"
 
 void MyCanvas::Loop_Game() {}
-void MyCanvas::RunScript(int) {}
-int MyCanvas::MotionData(int, int) { return 0; }
-int MyCanvas::MotionDataB(int, int) { return 0; }
-void MyCanvas::ObjMove2(int) {}

@@ -158,6 +158,8 @@ void MyCanvas::KeepShot(int w, int level, int balloon, int slot) {
       supportObj = slot;
       break;
     case 8:
+      // The shot's first move reads the down key: held, the shot flies diagonally down.
+      orbShotDecide = 1;
       if (level > 0) DropOrb();
       break;
     case 11:

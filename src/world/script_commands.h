@@ -1,0 +1,77 @@
+#pragma once
+// The motion-script commands, one function each, and what they share. A command reads its
+// operands from the record it was given and acts on the running object (or the object a
+// selector names); only the interpreter loop calls these.
+#include "world/motion_record.h"
+#include "world/my_canvas.h"
+
+namespace world::script {
+
+// Object flag bits the interpreter and the movement step read.
+inline constexpr std::int32_t kDeleteAbove = 0x1;
+inline constexpr std::int32_t kDeleteBelow = 0x2;
+inline constexpr std::int32_t kDeleteLeft = 0x4;
+inline constexpr std::int32_t kDeleteRight = 0x8;
+inline constexpr std::int32_t kMapCollision = 0x10;
+inline constexpr std::int32_t kGravity = 0x20;
+inline constexpr std::int32_t kMirrorX = 0x8000;
+inline constexpr std::int32_t kMirrorY = 0x10000;
+inline constexpr std::int32_t kFollowsParent = 0x20000;
+
+// The reaction fields, by field number (SwitchObjPtn's k).
+inline constexpr int kReactShield = 24;
+inline constexpr int kReactOffScreen = 26;
+inline constexpr int kReactWall = 27;
+inline constexpr int kReactEdge = 29;
+inline constexpr int kReactLanded = 30;
+inline constexpr int kReactCeiling = 31;
+
+// Bytes of one row of the damage table.
+inline constexpr int kDamageRowBytes = 26;
+
+// One command about to run: the running object, its motion, and the record.
+struct Step {
+  MyCanvas& canvas;
+  int index;
+  ObjectRecord& self;
+  int motion;
+  const ScriptRecord& record;
+};
+
+// What the interpreter does after a command.
+enum class Flow {
+  Next,  // go on with the next record this frame
+  Stop,  // the object moved or ended: its frame is over
+};
+
+// Selector s: 0 the running object, k > 0 object k - 1.
+ObjectRecord& selected(const Step& s, int selector);
+// Sends `object` to record `step` of `motion` and marks the record as having jumped.
+void jumpTo(const Step& s, ObjectRecord& object, int motion, int step);
+
+// Command 1, in script_move.cpp.
+Flow move(const Step& s);
+
+// Commands that set up the object, in script_commands.cpp.
+void hitBox(const Step& s);
+void colour(const Step& s);
+void speed(const Step& s);
+void spawn(const Step& s);
+void reactions(const Step& s);
+void flagsAndClass(const Step& s);
+void fieldToVariable(const Step& s);
+void variableToField(const Step& s);
+void sound(const Step& s);
+
+// Commands that branch, in script_branches.cpp.
+void variable(const Step& s);
+void randomBranch(const Step& s);
+void jump(const Step& s);
+void findTarget(const Step& s);
+void aim(const Step& s);
+void compareField(const Step& s);
+void distance(const Step& s);
+void keyBranch(const Step& s);
+Flow repeat(const Step& s);
+
+}  // namespace world::script
