@@ -402,3 +402,34 @@ TEST_F(Rules, TheLostPlayerRestartsAfterThirtyFrames) {
 }
 
 }  // namespace world_test
+
+namespace world_test {
+
+TEST_F(Rules, TheJumpKeyLetsGoOfALadderOnlyWithNoClimbKeyHeld) {
+  flatRoom();
+  setRow(10, "....H...............");
+  struct Case {
+    const char* what;
+    bool up;
+    bool leaves;
+  };
+  const Case cases[] = {{"jump alone", false, true}, {"jump with up", true, false}};
+  for (const Case& k : cases) {
+    c->onLadder = 1;
+    c->jumpState = 0;
+    c->jumpLatch = 0;
+    player().x() = 48;
+    player().y() = 120;
+    letGoAll();
+    hold(c->bindJump);
+    if (k.up) hold(c->bindUp);
+    c->PlayerJumpKey();
+    EXPECT_EQ(c->onLadder == 0, k.leaves) << k.what;
+    EXPECT_EQ(c->jumpState, k.leaves ? 2 : 0) << k.what;
+    if (k.leaves) {
+      EXPECT_EQ(c->playerJumpStep, 5) << k.what << ": the fall starts at step 5";
+    }
+  }
+}
+
+}  // namespace world_test
