@@ -401,7 +401,6 @@ void figure(IndexedPicture& s, int ox, int oy, const Pose& p) {
       stamp(s, ox + 19, oy + 11 + b, part(kCannon));
       break;
     case Arm::Up:
-      stamp(s, ox + 21, oy + 4 + b, part(kArmUp));
       break;
     case Arm::Hurt:
       stamp(s, ox + 7, oy + 7, part(kArmUp), true);
@@ -410,12 +409,14 @@ void figure(IndexedPicture& s, int ox, int oy, const Pose& p) {
     case Arm::Climb:
       break;
     case Arm::Hang:
-      stamp(s, ox + 17, oy + 4, part(kArmUp));
       break;
   }
   stamp(s, ox + 10, oy + b, p.back ? part(kHeadBack) : part(kHead));
   if (p.arm == Arm::Hurt || p.blink)
     paint(s, ox + 10, oy + b + 6, p.blink ? part(kFaceBlink) : part(kFaceHurt));
+  // A raised arm is in front of the helmet, its fist above the visor.
+  if (p.arm == Arm::Up) stamp(s, ox + 22, oy + 2 + b, part(kArmUp));
+  if (p.arm == Arm::Hang) stamp(s, ox + 21, oy + 1, part(kArmUp));
   if (p.arm == Arm::Climb) {
     // Seen from behind: one hand reaches for the next rung over the helmet's edge.
     stamp(s, ox + (p.altHand ? 20 : 9), oy + 2, part(kArmUp));
