@@ -24,7 +24,7 @@ enum : uint8_t {
 
 // Parts are drawn as text, facing right, light from the top left: '.' leaves the pixel alone,
 // 'k' outline, 'a' armour, 'c' suit, 's' skin, 'S' skin shade, 'w' white, 'm' metal,
-// 'M' dark metal, 'v' visor glass.
+// 'M' dark metal, 'v' visor glass, 'y' spark yellow.
 uint8_t entryOf(char ch) {
   switch (ch) {
     case 'k':
@@ -45,6 +45,8 @@ uint8_t entryOf(char ch) {
       return kMetalDark;
     case 'v':
       return kVisor;
+    case 'y':
+      return kSpark;
     default:
       return 0;
   }
@@ -443,20 +445,21 @@ void beam(IndexedPicture& s, int x, int y) {
   for (int yy = 2; yy < 32; yy += 6) s.set(x + 3, y + yy, kSuit);
 }
 
+// The energy tank: a canister with a charge bolt.
 const char* const kTankIcon[] = {
-    "...kkkkkk...",  //
-    "..kmmmmmmk..",  //
-    ".kaaaaaaaak.",  //
-    ".kacccccaak.",  //
-    ".kacwccccak.",  //
-    ".kacckkccak.",  //
-    ".kackcckcak.",  //
-    ".kackkkkcak.",  //
-    ".kackcckcak.",  //
-    ".kackcckcak.",  //
-    ".kacccccaak.",  //
-    ".kaaaaaaaak.",  //
-    "..kkkkkkkk..",  //
+    "...mmmmmm...",  //
+    "..aaaaaaaa..",  //
+    ".acccccccca.",  //
+    ".acwcccyyca.",  //
+    ".accccyycca.",  //
+    ".acccyyccca.",  //
+    ".accyyyyyca.",  //
+    ".accccyycca.",  //
+    ".acccyyccca.",  //
+    ".accyycccca.",  //
+    ".acccccccca.",  //
+    "..aaaaaaaa..",  //
+    "...MMMMMM...",  //
 };
 
 // Weapon 5's companion: a coiled spring with a head, 28 x 24.
