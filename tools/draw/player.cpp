@@ -22,6 +22,10 @@ enum : uint8_t {
   kSpark = 10
 };
 
+// By entry; the armour and suit are the weapon 0 colours.
+const unsigned kColours[kSpark + 1] = {0,        0x0073EF, 0x00EBDB, 0xF8C8A0, 0x10101C, 0xF8F8F8,
+                                       0x8890A8, 0xC88860, 0x404858, 0x58E0F8, 0xF8D030};
+
 // Parts are drawn as text, facing right, light from the top left: '.' leaves the pixel alone,
 // 'k' outline, 'a' armour, 'c' suit, 's' skin, 'S' skin shade, 'w' white, 'm' metal,
 // 'M' dark metal, 'v' visor glass, 'y' spark yellow.
@@ -525,16 +529,7 @@ void jetFlame(IndexedPicture& s, int x, int y) {
 IndexedPicture playerSheet() {
   IndexedPicture s(256, 256);
   s.setColour(0, kClear);
-  s.setColour(kArmour, rgb(0x0073EF));
-  s.setColour(kSuit, rgb(0x00EBDB));
-  s.setColour(kSkin, rgb(0xF8C8A0));
-  s.setColour(kEdge, rgb(0x10101C));
-  s.setColour(kWhite, rgb(0xF8F8F8));
-  s.setColour(kMetal, rgb(0x8890A8));
-  s.setColour(kSkinShade, rgb(0xC88860));
-  s.setColour(kMetalDark, rgb(0x404858));
-  s.setColour(kVisor, rgb(0x58E0F8));
-  s.setColour(kSpark, rgb(0xF8D030));
+  for (int e = 1; e <= kSpark; ++e) s.setColour(e, rgb(kColours[e]));
   s.reserved = {kArmour, kSuit};
   for (int frame = 0; frame < 58; ++frame)
     if (isFigure(frame)) figure(s, (frame % 8) * 32, (frame / 8) * 32, poseFor(frame));
@@ -558,22 +553,14 @@ IndexedPicture largeFigure() {
   // (armour, suit and a third shade the screen recolours), with the sheet's other colours.
   IndexedPicture small(32, 32);
   figure(small, 0, 0, poseFor(4));
-  IndexedPicture s(96, 96);
-  s.setColour(0, kClear);
-  s.setColour(1, rgb(0x311B8F));
-  s.setColour(2, rgb(0x0073EF));
-  s.setColour(3, rgb(0x00EBDB));
-  s.setColour(4, rgb(0x10101C));
-  s.setColour(5, rgb(0xF8F8F8));
-  s.setColour(6, rgb(0xF8C8A0));
-  s.setColour(7, rgb(0x8890A8));
-  s.setColour(8, rgb(0xC88860));
-  s.setColour(9, rgb(0x404858));
-  s.setColour(10, rgb(0x58E0F8));
-  s.reserved = {1, 2, 3};
   // Small entries -> large entries: armour 2, suit 3; the third shade, 1, is the armour's
   // shadow, on the armour pixels whose right or lower neighbour is the outline.
   static const uint8_t map[11] = {0, 2, 3, 6, 4, 5, 7, 8, 9, 10, 5};
+  IndexedPicture s(96, 96);
+  s.setColour(0, kClear);
+  s.setColour(1, rgb(0x311B8F));
+  for (int e = 1; e < kSpark; ++e) s.setColour(map[e], rgb(kColours[e]));
+  s.reserved = {1, 2, 3};
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
       uint8_t v = map[small.at(x, y)];
