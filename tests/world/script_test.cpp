@@ -271,6 +271,19 @@ motion 300
   EXPECT_EQ(o.motion(), 0) << "the spent repeat ends the object";
 }
 
+TEST_F(ScriptTest, TheWiresRepeatLetsGoOfTheWire) {
+  motions("motion 2950\n  move frames=1\n  repeat\nmotion 300\n  move frames=1\n  repeat\n");
+  const struct { int motion, wire; } cases[] = {{2950, 0}, {300, 1}};
+  for (const auto& c : cases) {
+    canvas->wireActive = 1;
+    world::ObjectRecord& o = put(1, c.motion, 0, 0);
+    o.counter() = 3;
+    run(1, 2);
+    EXPECT_EQ(canvas->wireActive, c.wire) << c.motion;
+    EXPECT_EQ(o.counter(), 2) << c.motion;
+  }
+}
+
 TEST_F(ScriptTest, AMotionThatNeverMovesIsStoppedAndReportedOnce) {
   motions(R"(
 motion 300
