@@ -2,13 +2,13 @@
 // distances and keys, the random and plain jumps, the aim and the repeat.
 #include "input/lib_multi_input.h"
 #include "world/aim.h"
+#include "world/damage_table.h"
 #include "world/script_commands.h"
 
 namespace world::script {
 
 namespace {
 
-constexpr int kTargetMarkByte = 14;
 constexpr int kTargetSearchEnd = 256;
 constexpr int kRarePrizeVar = 51;
 // Motion 1597 sends game file A (and boss rush) to motion 201 where file B goes to 206.
@@ -111,9 +111,7 @@ void findTarget(const Step& s) {
   for (int i = 1; i < kTargetSearchEnd; ++i) {
     ObjectRecord& o = c.objects.data()[i];
     if (o.motion() == 0 || shotKind(o.motion()) != kOtherObject) continue;
-    const long long mark =
-        static_cast<long long>(o.damageClass()) * kDamageRowBytes + kTargetMarkByte;
-    if (c.damageByte(mark) == 0) continue;
+    if (c.damageUnsigned(o.damageClass(), damage::kTargetMark) == 0) continue;
     const long long dx = static_cast<long long>(o.x()) - player.x();
     const long long dy = static_cast<long long>(o.y()) - player.y();
     const long long distance = (dx < 0 ? -dx : dx) + (dy < 0 ? -dy : dy);

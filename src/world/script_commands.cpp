@@ -2,6 +2,7 @@
 #include "world/script_commands.h"
 
 #include "sound/canvas_sound.h"
+#include "world/damage_table.h"
 
 namespace world::script {
 
@@ -101,8 +102,7 @@ void flagsAndClass(const Step& s) {
   const int k = r.u8(0);
   if (k < 2 || (k == o.damageClass() + 1 && o.energy() != 0)) return;
   o.damageClass() = k - 1;
-  const auto startEnergy = static_cast<std::int8_t>(
-      s.canvas.damageByte(static_cast<long long>(k - 1) * kDamageRowBytes));
+  const int startEnergy = s.canvas.damageSigned(k - 1, damage::kStartEnergy);
   if (o.energy() == 0 || o.energy() == startEnergy) o.energy() = startEnergy;
 }
 

@@ -26,9 +26,6 @@ inline constexpr int kReactEdge = 29;
 inline constexpr int kReactLanded = 30;
 inline constexpr int kReactCeiling = 31;
 
-// Bytes of one row of the damage table.
-inline constexpr int kDamageRowBytes = 26;
-
 // One command about to run: the running object, its motion, and the record.
 struct Step {
   MyCanvas& canvas;
