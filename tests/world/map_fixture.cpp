@@ -23,6 +23,7 @@ std::uint32_t tileColour(int tile) {
 
 void MapCanvas::SetUp() {
   stage.open();
+  writeData();
   canvas = std::make_unique<MyCanvas>();
   for (int k = 0; k < 5; ++k) {
     canvas->layerImages[k] = vantor::Image::createImage(world::kRingWidth, 240, 0);

@@ -22,6 +22,8 @@ class MapCanvas : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // Fills the data folder before the canvas is made.
+  virtual void writeData() {}
 
   // Loads a map of `width` columns and 20 rows whose cell at (column, row) is cell(...).
   void loadMap(int width, const std::function<int(int column, int row)>& cell);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "sound/sound_fixture.h"
 #include "world/map_fixture.h"
 #include "world/tile_attributes.h"
 
@@ -48,6 +52,40 @@ TEST_F(Shutter, TheDoorIsDrawnIntoTheThreeLayers) {
     EXPECT_EQ(at(b, 8, 7 * 16 + 8), tileColour(kOpenDoor)) << k;
     for (int row = 8; row < 12; ++row) EXPECT_EQ(at(b, 8, row * 16 + 8), tileColour(0)) << k;
     EXPECT_EQ(at(b, 8, 12 * 16 + 8), tileColour(kOpenDoor)) << k;
+  }
+}
+
+// A boss room with an effect bank, on the introduction's frames around the door's sound.
+class ShutterSound : public MapCanvas {
+ protected:
+  void writeData() override {
+    audio::init({true, true});
+    kelp_lib::Lib_SoundCkManager::getInstance().releaseAll();
+    stage.data.write("sound/se.ckb", sound_test::bytesOf(audio::writeBank(
+                                         sound_test::bankOf(20, 0.01), audio::Codec::Pcm16)));
+  }
+  void TearDown() override {
+    MapCanvas::TearDown();
+    kelp_lib::Lib_SoundCkManager::getInstance().releaseAll();
+  }
+};
+
+TEST_F(ShutterSound, TheDoorSoundsOnTheSeventeenthFrameOfTheIntroduction) {
+  canvas->soundPlayer.fillSoundNumbers();
+  canvas->volumeLevel = 3;
+  canvas->soundPlayer.setVolume(60);
+  loadMap(18, [](int column, int row) { return column == 0 && row == 0 ? 0xF0 : kOpenDoor; });
+  canvas->mapNo = 40;
+  for (int frame : {16, 17, 18}) {
+    audio::clearStartLog();
+    canvas->introTimer = frame;
+    canvas->ShutterClose();
+    std::vector<std::string> started;
+    for (const audio::StartRecord& r : audio::startLog()) started.push_back(r.name);
+    // Game sound 41 is the bank's effect 14.
+    EXPECT_EQ(started, frame == 17 ? std::vector<std::string>{"sound/se.ckb#14"}
+                                   : std::vector<std::string>{})
+        << "frame " << frame;
   }
 }
 
