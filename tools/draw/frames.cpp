@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "draw/cores.h"
 #include "draw/draw.h"
 #include "draw/sheets.h"
 
@@ -29,96 +30,29 @@ enum : uint8_t {
   kCount
 };
 
-struct BossLook {
-  unsigned main, dark;
-};
-
-// The eight cores, in stage order: ring, seeker, guard, orb, flash, storm, timer, scrap.
-const BossLook kLooks[8] = {{0xE8C040, 0x8B6A10}, {0x3070E8, 0x183880}, {0x3FBFFF, 0x1A6090},
-                            {0xFF7763, 0xA03828}, {0xC048C8, 0x602068}, {0x83D313, 0x3C7010},
-                            {0xC8C8D0, 0x687080}, {0xA06838, 0x583018}};
+CoreColours coreColours(int b) {
+  return {kEdge,
+          kWhite,
+          uint8_t(kBossMain + b),
+          uint8_t(kBossDark + b),
+          kMetal,
+          kMetalDark,
+          kEye,
+          kGlow,
+          kGold,
+          kEmber,
+          kSky};
+}
 
 std::pair<int, int> cell16(int n) { return {(n % 16) * 16, (n / 16) * 16}; }
 std::pair<int, int> cell32(int n) { return {(n % 8) * 32, (n / 8) * 32}; }
-
-// The common head of a core: a domed helmet lit from the top left, a dark faceplate with two
-// eyes, and a jaw plate; each boss adds its own feature on top.
-void coreHead(IndexedPicture& s, int x, int y, int b) {
-  uint8_t main = uint8_t(kBossMain + b), dark = uint8_t(kBossDark + b);
-  ellipse(s, x + 16, y + 16, 10, 10, dark);
-  ellipse(s, x + 15, y + 15, 9, 9, main);
-  rect(s, x + 9, y + 9, 3, 2, kWhite);
-  rect(s, x + 9, y + 15, 14, 7, kMetalDark);
-  rect(s, x + 11, y + 17, 3, 2, kEye);
-  rect(s, x + 18, y + 17, 3, 2, kEye);
-  s.set(x + 11, y + 17, kGlow);
-  s.set(x + 18, y + 17, kGlow);
-  rect(s, x + 11, y + 23, 10, 3, kMetal);
-  rect(s, x + 12, y + 24, 8, 1, kMetalDark);
-}
-
-void coreFeature(IndexedPicture& s, int x, int y, int b) {
-  uint8_t main = uint8_t(kBossMain + b), dark = uint8_t(kBossDark + b);
-  switch (b) {
-    case 0:  // ring: a band around the dome
-      for (int k = -13; k <= 13; ++k) {
-        int yy = y + 12 + k / 5;
-        s.set(x + 16 + k, yy, k < 0 ? kGold : kEmber);
-        s.set(x + 16 + k, yy + 1, dark);
-      }
-      break;
-    case 1:  // seeker: an antenna and a targeting eye
-      line(s, x + 20, y + 7, x + 25, y + 1, kMetal);
-      ellipse(s, x + 25, y + 2, 2, 2, kEye);
-      rect(s, x + 17, y + 16, 6, 4, kEye);
-      s.set(x + 19, y + 17, kGlow);
-      break;
-    case 2:  // guard: a visor bar and shoulder plates
-      rect(s, x + 8, y + 15, 16, 3, kSky);
-      rect(s, x + 9, y + 15, 5, 1, kWhite);
-      rect(s, x + 2, y + 22, 6, 7, main);
-      rect(s, x + 24, y + 22, 6, 7, dark);
-      break;
-    case 3:  // orb: a glowing sphere on the brow
-      ellipse(s, x + 16, y + 7, 4, 4, kGlow);
-      ellipse(s, x + 15, y + 6, 2, 2, kWhite);
-      break;
-    case 4:  // flash: a bulb crest and sparks
-      ellipse(s, x + 16, y + 4, 3, 3, kGlow);
-      s.set(x + 15, y + 3, kWhite);
-      for (int d : {-6, 6}) line(s, x + 16 + d / 2, y + 3, x + 16 + d, y, kGold);
-      break;
-    case 5:  // storm: swirl fins on both sides
-      for (int k = 0; k < 4; ++k) {
-        rect(s, x + 3 - k / 2, y + 10 + 3 * k, 4, 2, k % 2 ? dark : main);
-        rect(s, x + 25 + k / 2, y + 10 + 3 * k, 4, 2, k % 2 ? main : dark);
-      }
-      break;
-    case 6:  // timer: a clock face for a forehead
-      ellipse(s, x + 16, y + 9, 5, 4, kWhite);
-      line(s, x + 16, y + 9, x + 16, y + 6, kEdge);
-      line(s, x + 16, y + 9, x + 19, y + 9, kEdge);
-      break;
-    case 7:  // scrap: a gear bolted to the side and a dented plate
-      ellipse(s, x + 24, y + 8, 4, 4, kMetal);
-      ellipse(s, x + 24, y + 8, 1, 1, kMetalDark);
-      for (auto [tx, ty] : {std::pair{24, 2}, {24, 14}, {18, 8}, {30, 8}})
-        s.set(x + tx, y + ty, kMetal);
-      rect(s, x + 8, y + 11, 4, 2, dark);
-      break;
-  }
-}
 
 // A portrait: the head in front of a night panel with a light corner at the top left.
 void portrait(IndexedPicture& s, int n, int b) {
   auto [x, y] = cell32(n);
   rect(s, x, y, 32, 32, kNight);
   for (int k = 0; k < 10; ++k) rect(s, x, y + k, 10 - k, 1, kSteel);
-  IndexedPicture head(32, 32);
-  coreHead(head, 0, 0, b);
-  coreFeature(head, 0, 0, b);
-  outline(head, 0, 0, 32, 32, kEdge);
-  s.blit(head, x, y, 0);
+  drawCore(s, x, y, b, coreColours(b));
 }
 
 // The centre of the grid: 11 while the fortresses are shut, 10 once the first opens and 12
@@ -193,8 +127,8 @@ IndexedPicture frameSheet() {
   s.setColour(kBright, rgb(0xFFFFFF));
   s.setColour(kShade, rgb(0xBCBCBC));
   for (int b = 0; b < 8; ++b) {
-    s.setColour(kBossMain + b, rgb(kLooks[b].main));
-    s.setColour(kBossDark + b, rgb(kLooks[b].dark));
+    s.setColour(kBossMain + b, rgb(kCoreLooks[b].main));
+    s.setColour(kBossDark + b, rgb(kCoreLooks[b].dark));
   }
   s.setColour(kMetal, rgb(0xA8B0C0));
   s.setColour(kMetalDark, rgb(0x303848));
