@@ -1,3 +1,4 @@
+#include "draw/cores.h"
 #include "draw/draw.h"
 #include "draw/sheets.h"
 
@@ -32,7 +33,61 @@ void bossFigure(IndexedPicture& s, int ox, int oy, int boss, int frame) {
 
 }  // namespace
 
+// A stage boss: its core floating between two hands. Frame 0 hovers, frame 1 sinks a pixel
+// with the hands lifting, frame 2 is the tell before an attack: hands up and eyes white.
+void stageBoss(IndexedPicture& s, int ox, int oy, int boss, int frame) {
+  enum : uint8_t {
+    kLine = 1,
+    kPaper,
+    kMain,
+    kDark,
+    kSteel,
+    kIron,
+    kRed,
+    kGlow,
+    kGold,
+    kFire,
+    kIce
+  };
+  const CoreColours c{kLine, kPaper, kMain, kDark, kSteel, kIron, kRed, kGlow, kGold, kFire, kIce};
+  int sink = frame == 1 ? 1 : 0;
+  drawCore(s, ox, oy + sink, boss, c);
+  if (frame == 2)
+    for (int x = 0; x < 32; ++x)
+      for (int y = 0; y < 32; ++y)
+        if (s.at(ox + x, oy + y) == kRed) s.set(ox + x, oy + y, kPaper);
+  int handY = frame == 2 ? 6 : 21 - sink;
+  for (int hx : {0, 26}) {
+    IndexedPicture hand(6, 6);
+    hand.fill(1, 1, 4, 4, kMain);
+    hand.fill(1, 4, 4, 1, kDark);
+    hand.set(1, 1, kPaper);
+    hand.fill(hx == 0 ? 4 : 1, 2, 1, 2, kSteel);
+    outline(hand, 0, 0, 6, 6, kLine);
+    s.blit(hand, ox + hx, oy + handY, 0);
+  }
+}
+
 IndexedPicture bossSheet(int boss) {
+  if (boss < 8) {
+    IndexedPicture s(256, 32);
+    s.setColour(0, kClear);
+    const unsigned colours[12] = {0,
+                                  0x10101C,
+                                  0xF8F8F8,
+                                  kCoreLooks[boss].main,
+                                  kCoreLooks[boss].dark,
+                                  0xA8B0C0,
+                                  0x303848,
+                                  0xE82820,
+                                  0xF8F0A0,
+                                  0xF8D048,
+                                  0xD84820,
+                                  0x58E0F8};
+    for (int e = 1; e < 12; ++e) s.setColour(e, rgb(colours[e]));
+    for (int f = 0; f < 3; ++f) stageBoss(s, f * 32, 0, boss, f);
+    return s;
+  }
   IndexedPicture s(256, 32);
   unsigned c = kBossColours[boss & 15];
   s.setColour(0, kClear);
