@@ -184,8 +184,8 @@ void MyCanvas::ObjMove2(int index) {
   using world::tile::kSize;
   if (!objects.contains(index)) return;
   world::ObjectRecord& o = objects.data()[index];
-  const bool collide = (o.flags() & kMapCollision) != 0;
-  const bool gravity = (o.flags() & kGravity) != 0;
+  const bool collide = (o.flags() & world::kFlagMapCollision) != 0;
+  const bool gravity = (o.flags() & world::kFlagGravity) != 0;
   if (o.vx() == 0 && o.vy() == 0 && o.jumpRow() == 0 && !gravity) return;
   if (o.motion() == kSettlingMotion) {
     if (o.y() == settleY) {

@@ -151,7 +151,7 @@ bool MyCanvas::LandOnPlatform(int dy) {
     world::ObjectRecord& o = objects.data()[i];
     if (o.motion() == 0) continue;
     onJetFlag = o.motion() == 173 ? 1 : 0;
-    if ((o.flags() & 0x40) == 0) continue;
+    if ((o.flags() & world::kFlagPlatform) == 0) continue;
     const int half = o.frameW() / 2;
     const int margin = o.motion() == 1208 ? 10 : 0;
     const int top = o.y() + o.boxY();

@@ -53,8 +53,8 @@ void speed(const Step& s) {
     o.vx() = p;
     o.vy() = q;
   }
-  setFlag(o, kMapCollision, r.s8(8) != 0);
-  setFlag(o, kGravity, r.s8(9) != 0);
+  setFlag(o, kFlagMapCollision, r.s8(8) != 0);
+  setFlag(o, kFlagGravity, r.s8(9) != 0);
   o.jumpRow() = r.s8(0);
   o.jumpStep() = 0;
 }
@@ -77,7 +77,7 @@ void spawn(const Step& s) {
     child.y() = wrap32(static_cast<long long>(child.y()) + s.self.y());
   }
   if (r.s8(16) == 1) {
-    child.flags() |= kFollowsParent;
+    child.flags() |= kFlagFollowParent;
     child.parent() = s.index;
     s.self.child() = slot;
   }

@@ -7,17 +7,6 @@
 
 namespace world::script {
 
-// Object flag bits the interpreter and the movement step read.
-inline constexpr std::int32_t kDeleteAbove = 0x1;
-inline constexpr std::int32_t kDeleteBelow = 0x2;
-inline constexpr std::int32_t kDeleteLeft = 0x4;
-inline constexpr std::int32_t kDeleteRight = 0x8;
-inline constexpr std::int32_t kMapCollision = 0x10;
-inline constexpr std::int32_t kGravity = 0x20;
-inline constexpr std::int32_t kMirrorX = 0x8000;
-inline constexpr std::int32_t kMirrorY = 0x10000;
-inline constexpr std::int32_t kFollowsParent = 0x20000;
-
 // The reaction fields, by field number (SwitchObjPtn's k).
 inline constexpr int kReactShield = 24;
 inline constexpr int kReactOffScreen = 26;

@@ -21,8 +21,8 @@ void takeFrame(ObjectRecord& o, const ScriptRecord& r) {
   o.frameH() = r.u16(8);
   o.drawDX() = r.s8(5);
   o.drawDY() = r.s8(4);
-  o.flags() = r.u8(15) == 1 ? o.flags() | kMirrorX : o.flags() & ~kMirrorX;
-  o.flags() = r.u8(14) == 1 ? o.flags() | kMirrorY : o.flags() & ~kMirrorY;
+  o.flags() = r.u8(15) == 1 ? o.flags() | kFlagMirrorX : o.flags() & ~kFlagMirrorX;
+  o.flags() = r.u8(14) == 1 ? o.flags() | kFlagMirrorY : o.flags() & ~kFlagMirrorY;
 }
 
 // Deletion by the flags the object had before it moved, then the off-screen reaction, then
@@ -34,10 +34,10 @@ void afterMove(const Step& s, std::int32_t flagsBefore) {
   const long long y = o.y();
   const long long right = x + o.frameW();
   const long long scroll = c.scrollX;
-  const bool gone = ((flagsBefore & kDeleteAbove) != 0 && y < kTopEdge) ||
-                    ((flagsBefore & kDeleteBelow) != 0 && y > kBottomEdge) ||
-                    ((flagsBefore & kDeleteRight) != 0 && x > scroll + kRightEdge) ||
-                    ((flagsBefore & kDeleteLeft) != 0 && right <= scroll + kLeftMargin);
+  const bool gone = ((flagsBefore & kFlagGoneAbove) != 0 && y < kTopEdge) ||
+                    ((flagsBefore & kFlagGoneBelow) != 0 && y > kBottomEdge) ||
+                    ((flagsBefore & kFlagGoneRight) != 0 && x > scroll + kRightEdge) ||
+                    ((flagsBefore & kFlagGoneLeft) != 0 && right <= scroll + kLeftMargin);
   if (gone) {
     c.DelObj(s.index);
     return;
@@ -60,7 +60,7 @@ Flow move(const Step& s) {
   ObjectRecord& o = s.self;
   MyCanvas& c = s.canvas;
   if (o.stepTimer() == 0) takeFrame(o, s.record);
-  if ((o.flags() & kFollowsParent) != 0) {
+  if ((o.flags() & kFlagFollowParent) != 0) {
     ObjectRecord& parent = c.objects[o.parent()];
     o.x() = parent.x();
     o.y() = parent.y();

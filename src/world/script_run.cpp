@@ -21,7 +21,7 @@ void reportEndlessMotion(MyCanvas& c, int index, int motion) {
 
 bool parentGone(MyCanvas& c, ObjectRecord& self) {
   ObjectRecord& parent = c.objects[self.parent()];
-  if ((self.flags() & kFollowsParent) != 0 && parent.energy() < 1) return true;
+  if ((self.flags() & kFlagFollowParent) != 0 && parent.energy() < 1) return true;
   return self.parent() != 0 && parent.motion() == 0;
 }
 

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int kCollide = 0x10;
-constexpr int kGravity = 0x20;
+constexpr int kCollide = world::kFlagMapCollision;
+constexpr int kGravity = world::kFlagGravity;
 // Reaction k (field 24 + k) switches to motion 500 + k, so the motion shows the last one.
 constexpr int kShield = 500;
 constexpr int kWall = 503;
