@@ -82,9 +82,10 @@ class Validator {
         problem(picture(n), "not a palette picture; the game recolours pictures by palette");
         continue;
       }
-      if (info.paletteEntries > 255)
+      if (info.paletteEntries > kMaxPaletteEntries)
         problem(picture(n), "palette of " + std::to_string(info.paletteEntries) +
-                                " entries; the game's palettes hold at most 255");
+                                " entries; a palette holds at most " +
+                                std::to_string(kMaxPaletteEntries));
       for (int e : recolouredEntries(n))
         if (e >= info.paletteEntries)
           problem(picture(n), "palette entry " + std::to_string(e) +
