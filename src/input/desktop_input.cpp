@@ -153,7 +153,7 @@ void DesktopInput::resetAll() {
   controllerHeld_.fill(false);
   controllerObserver_ = nullptr;
   visibility_ = PadVisibility::Auto;
-  lastWasTouch_ = true;
+  lastWasTouch_ = false;
 }
 
 }  // namespace input

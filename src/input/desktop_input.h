@@ -13,7 +13,7 @@
 namespace input {
 
 // Whether the on-screen pad's pictures are drawn: always, never, or while the last input
-// was a touch or the mouse (its logic runs in every mode).
+// was a touch or a mouse press, none before the first (its logic runs in every mode).
 enum class PadVisibility { Show, Hide, Auto };
 bool parsePadVisibility(const std::string& text, PadVisibility& out);
 void setPadVisibilityMode(PadVisibility mode);
@@ -78,7 +78,9 @@ class DesktopInput {
   std::array<bool, kPadRoles> controllerHeld_{};
   std::function<void(const std::string&)> controllerObserver_;
   PadVisibility visibility_ = PadVisibility::Auto;
-  bool lastWasTouch_ = true;
+  // A desktop player may never touch the screen: the pad stays hidden until a touch or a
+  // mouse press asks for it.
+  bool lastWasTouch_ = false;
 };
 
 }  // namespace input

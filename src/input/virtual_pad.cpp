@@ -343,6 +343,7 @@ void VirtualPad::releasePadSelect() {
 
 void VirtualPad::applyPictureVisibility() {
   const bool shown = input::DesktopInput::instance().picturesShown();
+  if (backdrop != nullptr) backdrop->setVisible(shown);
   background().setVisible(backgroundShown_ && shown);
   for (auto& b : padButtons) b->sprite->setVisible(b->disp && shown);
   achievementButton->sprite->setVisible(achievementButton->disp && shown);

@@ -76,6 +76,9 @@ class VirtualPad {
 
   // Opens the host's achievements screen (wired by the device layer).
   std::function<void()> onShowAchievements;
+  // A picture behind the pad (the canvas's pad background) that shows and hides with the
+  // pad's own pictures; not owned.
+  engine::Node* backdrop = nullptr;
 
  private:
   void updateMenuPad();

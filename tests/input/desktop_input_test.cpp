@@ -123,11 +123,20 @@ TEST_F(PadTest, TwoKeysForOneButtonReleaseOnlyWhenBothAreUp) {
 }
 
 TEST_F(PadTest, AutoVisibilityHidesPicturesWhileKeysAreUsedButKeepsTheLogic) {
+  engine::Node* backdrop = engine::Node::create();
+  pad->backdrop = backdrop;
   pad->set(2);
   input::setPadVisibilityMode(input::PadVisibility::Auto);
   frame();
   const auto& jump = *pad->padButtons[VirtualPad::BtnJump];
+  EXPECT_FALSE(jump.sprite->isVisible()) << "hidden until the first touch";
+  EXPECT_FALSE(backdrop->isVisible());
+  down(0, 1174, 100);
+  EXPECT_EQ(frame(), pad_bits::Jump);
   EXPECT_TRUE(jump.sprite->isVisible());
+  EXPECT_TRUE(backdrop->isVisible()) << "the pad's background with it";
+  up(0, 1174, 100);
+  frame();
   key(letter('Z'), true);
   EXPECT_EQ(frame(), pad_bits::Jump);
   EXPECT_FALSE(jump.sprite->isVisible());
@@ -139,7 +148,12 @@ TEST_F(PadTest, AutoVisibilityHidesPicturesWhileKeysAreUsedButKeepsTheLogic) {
   input::setPadVisibilityMode(input::PadVisibility::Hide);
   frame();
   EXPECT_FALSE(jump.sprite->isVisible());
+  EXPECT_FALSE(backdrop->isVisible()) << "no empty circle left on the screen";
   EXPECT_FALSE(pad->padButtons[VirtualPad::BtnOk]->sprite->isVisible()) << "not in this mode";
+  input::setPadVisibilityMode(input::PadVisibility::Show);
+  frame();
+  EXPECT_TRUE(backdrop->isVisible());
+  pad->backdrop = nullptr;
 }
 
 struct BindingCase {
@@ -248,6 +262,23 @@ TEST(BindingsSettingTest, ChangedBindingsSurviveTheRecordingSetting) {
   EXPECT_EQ(back.keys, changed.keys);
   EXPECT_EQ(back.buttons, changed.buttons);
   EXPECT_EQ(input::bindingsSetting(changed).find(' '), std::string::npos) << "one word";
+}
+
+TEST(BindingsFileTest, ThePrintedSettingsFileReadsBackAsTheSameBindings) {
+  input::KeyBindings changed = input::KeyBindings::defaults();
+  std::vector<std::string> problems;
+  changed.apply("jump = Space\nshot = none\ncontroller weapon = none\n", "keys.cfg", problems);
+  ASSERT_TRUE(problems.empty());
+  const std::string file = changed.settingsFile();
+  EXPECT_EQ(file.rfind("# ", 0), 0u) << "it starts by saying what it is";
+  EXPECT_NE(file.find("jump = Space\n"), std::string::npos) << file;
+  EXPECT_NE(file.find("shot = none\n"), std::string::npos) << file;
+  // Read over different bindings, every button comes out as printed.
+  input::KeyBindings back;
+  back.apply(file, "keys.cfg", problems);
+  EXPECT_TRUE(problems.empty()) << problems.front();
+  EXPECT_EQ(back.keys, changed.keys);
+  EXPECT_EQ(back.buttons, changed.buttons);
 }
 
 TEST(BindingsSettingTest, BadSettingIsRefusedAndLeavesTheBindings) {
