@@ -35,6 +35,9 @@ class DesktopInput {
   void beginFrame();
   bool held(PadRole role) const { return held_[std::size_t(role)]; }
   bool anyHeld() const;
+  // Whether a key bound to `role` went down this frame (keys only: a controller's presses
+  // are recorded as pad events, which must replay as the pad button alone).
+  bool keyWentDown(PadRole role) const { return keyWentDown_[std::size_t(role)]; }
 
   // From the keyboard listener, so a key tapped between two frames still gives one frame.
   void keyPressed(int code);
@@ -76,6 +79,8 @@ class DesktopInput {
   std::set<int> blockedKeys_;
   std::set<int> blockedButtons_;
   std::array<bool, kPadRoles> controllerHeld_{};
+  std::array<bool, kPadRoles> keyboardHeld_{};
+  std::array<bool, kPadRoles> keyWentDown_{};
   std::function<void(const std::string&)> controllerObserver_;
   PadVisibility visibility_ = PadVisibility::Auto;
   // A desktop player may never touch the screen: the pad stays hidden until a touch or a

@@ -232,6 +232,10 @@ void VirtualPad::update() {
   in->ageEndedFingers();
   desktop.beginFrame();
   applyPictureVisibility();
+  // The back key (Backspace) presses the pad's back button where the pad shows one; where
+  // it shows none a desktop player still expects it to back out, so there it is the
+  // device's back key, as Escape always is.
+  if (desktop.keyWentDown(PadRole::Back) && !backButtonShown()) in->backKeyPressed = 1;
   const bool work = in->hasFreeFinger() || pad().padHeld != 0 || in->backKeyPressed != 0 ||
                     pad().padBackHeld == 1 || desktop.anyHeld();
   if (!work) return;
@@ -339,6 +343,12 @@ void VirtualPad::releasePadSelect() {
     selectSprites[std::size_t(i)]->setVisible(false);
     selectSprites[std::size_t(i)]->setMotion("off", false, 0);
   }
+}
+
+bool VirtualPad::backButtonShown() const {
+  if (padMode == 1) return padButtons[BtnBack]->disp;
+  if (padMode == 2) return padButtons[BtnOption]->disp;
+  return false;
 }
 
 void VirtualPad::applyPictureVisibility() {

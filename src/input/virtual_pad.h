@@ -87,6 +87,7 @@ class VirtualPad {
   bool ask(Button b, bool multi, input::PadRole role);
   void applyRule(bool held, std::uint32_t bits);
   void applyPictureVisibility();
+  bool backButtonShown() const;
   kelp_lib::Lib_SpriteStudio& background() { return *padSprites[0]; }
 
   bool backgroundShown_ = false;

@@ -80,6 +80,40 @@ TEST_F(PadTest, MenuBackButtonTakesBackspaceOnlyWhenShown) {
   pad->back_disp(true, pad_bits::Back);
   EXPECT_EQ(frame(), pad_bits::Back);
   EXPECT_EQ(gdm().padBackHeld, 1);
+  EXPECT_EQ(tracker().backKeyPressed, 0);
+}
+
+// Where the pad shows no back button, Backspace is the device's back key (as Escape is):
+// one press, one back, however long it is held.
+TEST_F(PadTest, BackspaceIsTheDevicesBackKeyWhereThePadShowsNoBackButton) {
+  struct Case {
+    const char* what;
+    int mode;
+    bool backShown;
+    std::uint32_t bits;
+    int backKey;
+  };
+  const Case cases[] = {
+      {"menu pad, back button hidden", 1, false, 0, 1},
+      {"menu pad, back button shown", 1, true, pad_bits::Back, 0},
+      {"game pad: the option button", 2, false, pad_bits::Back, 0},
+      {"no pad", 0, false, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    pad->set(c.mode == 0 ? 1 : 0);  // a fresh switch into the mode
+    pad->set(c.mode);
+    pad->back_disp(c.backShown, c.backShown ? pad_bits::Back : 0);
+    key(engine::key::Backspace, true);
+    EXPECT_EQ(frame(), c.bits);
+    EXPECT_EQ(tracker().backKeyPressed, c.backKey);
+    tracker().backKeyPressed = 0;
+    frame();
+    EXPECT_EQ(tracker().backKeyPressed, 0) << "held, it does not press again";
+    key(engine::key::Backspace, false);
+    frame();
+    EXPECT_EQ(tracker().backKeyPressed, 0) << "nor on its release";
+  }
 }
 
 TEST_F(PadTest, KeyHeldThroughASwitchDoesNotActOnTheNextScreen) {
