@@ -70,6 +70,8 @@ void IDISPLAY_WRapper::_IDISPLAY_DrawText(const vantor::String& text, int x, int
 void IDISPLAY_WRapper::_IDISPLAY_DrawClipText(const vantor::String& text, int x, int y, int,
                                               int size, engine::Vec2 anchor, int clipX, int,
                                               int clipW, int clipH) {
+  // A box with no area has no storage to draw into: nothing of the text would show.
+  if (clipW <= 0 || clipH <= 0) return;
   engine::RenderTexture* clipped =
       engine::RenderTexture::create(TextScale * clipW, TextScale * clipH);
   if (clipped == nullptr) return;

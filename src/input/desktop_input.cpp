@@ -71,8 +71,11 @@ void DesktopInput::beginFrame() {
   controllers.poll();
   if (controllers.anyDown()) lastWasTouch_ = false;
   for (std::size_t r = 0; r < std::size_t(kPadRoles); ++r) {
-    bool down = scriptRoleHeld(r);
-    for (int code : bindings_.keys[r]) down = keyHeld(code) || down;
+    bool byKey = false;
+    for (int code : bindings_.keys[r]) byKey = keyHeld(code) || byKey;
+    keyWentDown_[r] = byKey && !keyboardHeld_[r];
+    keyboardHeld_[r] = byKey;
+    const bool down = scriptRoleHeld(r) || byKey;
     bool byController = false;
     for (engine::ControllerInput in : bindings_.buttons[r]) {
       byController = buttonHeld(in) || byController;
@@ -151,9 +154,11 @@ void DesktopInput::resetAll() {
   blockedKeys_.clear();
   blockedButtons_.clear();
   controllerHeld_.fill(false);
+  keyboardHeld_.fill(false);
+  keyWentDown_.fill(false);
   controllerObserver_ = nullptr;
   visibility_ = PadVisibility::Auto;
-  lastWasTouch_ = true;
+  lastWasTouch_ = false;
 }
 
 }  // namespace input

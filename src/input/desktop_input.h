@@ -13,7 +13,7 @@
 namespace input {
 
 // Whether the on-screen pad's pictures are drawn: always, never, or while the last input
-// was a touch or the mouse (its logic runs in every mode).
+// was a touch or a mouse press, none before the first (its logic runs in every mode).
 enum class PadVisibility { Show, Hide, Auto };
 bool parsePadVisibility(const std::string& text, PadVisibility& out);
 void setPadVisibilityMode(PadVisibility mode);
@@ -35,6 +35,9 @@ class DesktopInput {
   void beginFrame();
   bool held(PadRole role) const { return held_[std::size_t(role)]; }
   bool anyHeld() const;
+  // Whether a key bound to `role` went down this frame (keys only: a controller's presses
+  // are recorded as pad events, which must replay as the pad button alone).
+  bool keyWentDown(PadRole role) const { return keyWentDown_[std::size_t(role)]; }
 
   // From the keyboard listener, so a key tapped between two frames still gives one frame.
   void keyPressed(int code);
@@ -76,9 +79,13 @@ class DesktopInput {
   std::set<int> blockedKeys_;
   std::set<int> blockedButtons_;
   std::array<bool, kPadRoles> controllerHeld_{};
+  std::array<bool, kPadRoles> keyboardHeld_{};
+  std::array<bool, kPadRoles> keyWentDown_{};
   std::function<void(const std::string&)> controllerObserver_;
   PadVisibility visibility_ = PadVisibility::Auto;
-  bool lastWasTouch_ = true;
+  // A desktop player may never touch the screen: the pad stays hidden until a touch or a
+  // mouse press asks for it.
+  bool lastWasTouch_ = false;
 };
 
 }  // namespace input

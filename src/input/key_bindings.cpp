@@ -117,6 +117,35 @@ void KeyBindings::apply(const std::string& text, const std::string& fileName,
   }
 }
 
+std::string KeyBindings::settingsFile() const {
+  std::string out =
+      "# Vantor key settings. Save as $XDG_CONFIG_HOME/vantor/keys.cfg (usually\n"
+      "# ~/.config/vantor/keys.cfg); a windowed run reads it at start-up.\n"
+      "# One pad button a line: BUTTON = KEY, KEY (key names as in --input scripts), or\n"
+      "# none for no key. A line for a button replaces all its keys; a button without a\n"
+      "# line keeps its default. Escape is always the device's back key.\n"
+      "# Buttons: up down left right ok back (menus), jump shot weapon menu option (play).\n";
+  for (std::size_t r = 0; r < std::size_t(kPadRoles); ++r) {
+    std::string keyList;
+    for (engine::KeyCode k : keys[r]) keyList += (keyList.empty() ? "" : ", ") + engine::keyName(k);
+    out +=
+        std::string(padRoleName(PadRole(r))) + " = " + (keyList.empty() ? "none" : keyList) + "\n";
+  }
+  out +=
+      "\n# Game controller: controller BUTTON = INPUT, INPUT, with the inputs a b x y back start\n"
+      "# leftshoulder rightshoulder dpup dpdown dpleft dpright stickup stickdown stickleft\n"
+      "# stickright.\n";
+  for (std::size_t r = 0; r < std::size_t(kPadRoles); ++r) {
+    std::string buttonList;
+    for (engine::ControllerInput c : buttons[r]) {
+      buttonList += std::string(buttonList.empty() ? "" : ", ") + engine::controllerInputName(c);
+    }
+    out += std::string("controller ") + padRoleName(PadRole(r)) + " = " +
+           (buttonList.empty() ? "none" : buttonList) + "\n";
+  }
+  return out;
+}
+
 std::string KeyBindings::describe() const {
   std::string out;
   for (int r = 0; r < kPadRoles; ++r) {

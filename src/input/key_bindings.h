@@ -23,6 +23,9 @@ struct KeyBindings {
              std::vector<std::string>& problems);
   // One line per button, for --help: "  jump      Z, K / controller a".
   std::string describe() const;
+  // A whole settings file that gives these bindings, with comments that say how to change
+  // it (--print-keys).
+  std::string settingsFile() const;
 };
 
 // The bindings as one word for a recording's "#setting keys" line, and back: buttons

@@ -1,5 +1,7 @@
 #include "input/lib_touch_button.h"
 
+#include <cmath>
+
 #include "platform/anim/anim_player.h"
 
 using kelp_lib::Lib_MultiInput;
@@ -57,15 +59,22 @@ void Lib_TouchButton::clean() {
   finger = -1;
 }
 
+namespace {
+
+// The squared distance is taken in floats and truncated, as the pad always did, but
+// compared in doubles: a touch some 46,000 units away squares past the int range, and
+// that must not wrap round into a hit.
+bool withinCircle(engine::Vec2 p, int x, int y, int radius) {
+  const float dx = p.x - float(x);
+  const float dy = p.y - float(y);
+  return std::trunc(double(dx * dx + dy * dy)) <= double(radius) * double(radius);
+}
+
+}  // namespace
+
 bool Lib_TouchButton::hits(engine::Vec2 p) const {
-  if (nonTouchRadius != 0) {
-    const float dx = p.x - float(nonTouchX);
-    const float dy = p.y - float(nonTouchY);
-    if (int(dx * dx + dy * dy) <= nonTouchRadius * nonTouchRadius) return false;
-  }
-  const float dx = p.x - float(touchX);
-  const float dy = p.y - float(touchY);
-  return int(dx * dx + dy * dy) <= touchRadius * touchRadius;
+  if (nonTouchRadius != 0 && withinCircle(p, nonTouchX, nonTouchY, nonTouchRadius)) return false;
+  return withinCircle(p, touchX, touchY, touchRadius);
 }
 
 void Lib_TouchButton::showHeld(bool held) {

@@ -232,6 +232,10 @@ void VirtualPad::update() {
   in->ageEndedFingers();
   desktop.beginFrame();
   applyPictureVisibility();
+  // The back key (Backspace) presses the pad's back button where the pad shows one; where
+  // it shows none a desktop player still expects it to back out, so there it is the
+  // device's back key, as Escape always is.
+  if (desktop.keyWentDown(PadRole::Back) && !backButtonShown()) in->backKeyPressed = 1;
   const bool work = in->hasFreeFinger() || pad().padHeld != 0 || in->backKeyPressed != 0 ||
                     pad().padBackHeld == 1 || desktop.anyHeld();
   if (!work) return;
@@ -341,8 +345,15 @@ void VirtualPad::releasePadSelect() {
   }
 }
 
+bool VirtualPad::backButtonShown() const {
+  if (padMode == 1) return padButtons[BtnBack]->disp;
+  if (padMode == 2) return padButtons[BtnOption]->disp;
+  return false;
+}
+
 void VirtualPad::applyPictureVisibility() {
   const bool shown = input::DesktopInput::instance().picturesShown();
+  if (backdrop != nullptr) backdrop->setVisible(shown);
   background().setVisible(backgroundShown_ && shown);
   for (auto& b : padButtons) b->sprite->setVisible(b->disp && shown);
   achievementButton->sprite->setVisible(achievementButton->disp && shown);

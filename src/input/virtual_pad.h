@@ -76,6 +76,9 @@ class VirtualPad {
 
   // Opens the host's achievements screen (wired by the device layer).
   std::function<void()> onShowAchievements;
+  // A picture behind the pad (the canvas's pad background) that shows and hides with the
+  // pad's own pictures; not owned.
+  engine::Node* backdrop = nullptr;
 
  private:
   void updateMenuPad();
@@ -84,6 +87,7 @@ class VirtualPad {
   bool ask(Button b, bool multi, input::PadRole role);
   void applyRule(bool held, std::uint32_t bits);
   void applyPictureVisibility();
+  bool backButtonShown() const;
   kelp_lib::Lib_SpriteStudio& background() { return *padSprites[0]; }
 
   bool backgroundShown_ = false;

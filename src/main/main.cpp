@@ -13,6 +13,7 @@
 #include "app/harness_hooks.h"
 #include "app/lib_display.h"
 #include "formats/validate.h"
+#include "input/key_bindings.h"
 #include "main/wiring.h"
 #include "platform/engine/director.h"
 #include "platform/engine/files.h"
@@ -31,6 +32,24 @@ std::string programDirectory(const char* argv0) {
   return self.parent_path().string();
 }
 
+// A folder that lacks files the game reads still starts (a player's own pack may be half
+// made), but says so once, pointing to the full check.
+void reportMissingFiles(const std::string& dataDir) {
+  const std::vector<std::string> missing = formats::missingPackFiles(dataDir);
+  if (missing.empty()) return;
+  constexpr std::size_t kNamed = 5;
+  std::string names;
+  for (std::size_t i = 0; i < missing.size() && i < kNamed; ++i) {
+    names += (i == 0 ? "" : ", ") + missing[i];
+  }
+  if (missing.size() > kNamed) names += " and " + std::to_string(missing.size() - kNamed) + " more";
+  std::fprintf(stderr,
+               "vantor: the data folder %s lacks %zu file%s the game reads (%s); "
+               "vantor --validate-data --data %s lists every problem\n",
+               dataDir.c_str(), missing.size(), missing.size() == 1 ? "" : "s", names.c_str(),
+               dataDir.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,6 +64,11 @@ int main(int argc, char** argv) {
   }
   if (options.version) {
     std::fputs(app::versionText().c_str(), stdout);
+    return 0;
+  }
+  if (options.printKeys) {
+    const input::KeyBindings keys = input::loadKeyBindings(input::keyBindingsPath());
+    std::fputs(keys.settingsFile().c_str(), stdout);
     return 0;
   }
   if (options.printFit) {
@@ -72,6 +96,10 @@ int main(int argc, char** argv) {
     if (ok && problems.empty()) std::printf("%s: no problems found\n", dataDir.c_str());
     return ok && problems.empty() ? 0 : 1;
   }
+  // Before the sound device opens: without a display the start ends on one clear line,
+  // not after the audio back end's complaints.
+  if (!options.headless && !engine::Director::checkDisplay(error)) return fail(error);
+  reportMissingFiles(dataDir);
   if (!vantor_main::wireLayers(options, error)) return fail(error);
 
   app::InputScript script;

@@ -38,6 +38,11 @@ void leaveDemo(MyCanvas& c) {
   c.setFps(15);
 }
 
+// Whether the pack holds `motion` with at least one record.
+bool packHasMotion(const MyCanvas& c, int motion) {
+  return motion >= 0 && motion < c.motionCount && c.motionIndex[motion + 1] > c.motionIndex[motion];
+}
+
 void captionLine(MyCanvas& c, int line, int x, int y, int barY) {
   GraphicsBrew& g = c.screenGraphics;
   g.setColor(0);
@@ -84,7 +89,12 @@ void startTitleDemo(MyCanvas& c) {
   blackScreen(c);
   c.virtualPad.back_disp(false, 0);
   c.subState = 501;
-  c.NewObjPut(128, 128, kDemoLeadMotion, 0, 1, 0);
+  // The lead object's scripts are what end the demo. Without it (a pack that lacks its
+  // motion, or no free slot) nothing ever would, and the title would stay black until a
+  // key: the title menu comes back at once instead.
+  if (!packHasMotion(c, kDemoLeadMotion) || c.NewObjPut(128, 128, kDemoLeadMotion, 0, 1, 0) < 0) {
+    leaveDemo(c);
+  }
 }
 
 void runTitleDemoFrame(MyCanvas& c) {

@@ -6,6 +6,8 @@ namespace canvas_sound {
 
 void mPlay(SoundPlayer& player, int volumeLevel, int number, int once) {
   if (volumeLevel == 0) return;
+  // A script can ask for any number; one outside the table must not fall through to music 0.
+  if (number < 0 || number >= SoundPlayer::kSoundNumbers) return;
   if (number <= 25) {
     player.playBGM(player.soundNumber(number), once == 0 ? -1 : 0);
   } else {

@@ -7,7 +7,8 @@ class SoundPlayer;
 namespace canvas_sound {
 
 // Numbers up to 25 are music: `once` 0 repeats without end, anything else plays once.
-// Higher numbers are effects, played `once` times (0 = without end).
+// Higher numbers are effects, played `once` times (0 = without end). A number outside 0 to
+// 58 plays nothing.
 void mPlay(SoundPlayer& player, int volumeLevel, int number, int once);
 // `effects` non-zero stops every effect, 0 the music.
 void mStop(SoundPlayer& player, int volumeLevel, int effects);

@@ -48,6 +48,7 @@ MyCanvas::MyCanvas() {
     if (pool->overlay != nullptr) layer->addChild(pool->overlay, 110);
     padBackground.LoadFromFile(layer, "pad/tex/vantor_1_bg.png", 0, true);
     padBackground.setPos(visible.width / 2, visible.height / 2);
+    virtualPad.backdrop = padBackground.sprite;
   }
   virtualPad.set(0);
   virtualPad.onShowAchievements = [] {

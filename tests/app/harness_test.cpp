@@ -41,14 +41,39 @@ TEST(Options, BadFlagsGiveOneClearReason) {
   }
 }
 
+TEST(Options, ABadValueNamesTheValuesTheFlagTakes) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--scale", "9"}, "bad value '9' for --scale (expected a whole number from 1 to 8)"},
+      {{"--scale=0"}, "bad value '0' for --scale (expected a whole number from 1 to 8)"},
+      {{"--pad", "maybe"}, "bad value 'maybe' for --pad (expected show, hide or auto)"},
+      {{"--warp", "3:x"},
+       "bad value '3:x' for --warp (expected STAGE from 0 to 255, or STAGE:MAP with MAP from 0 "
+       "to 4095)"},
+      {{"--data", "a", "--frames", "-1"},
+       "bad value '-1' for --frames (expected a whole number of frames, 0 or more)"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    parse(c.args, &error);
+    EXPECT_EQ(error, c.message);
+  }
+  std::string error;
+  parse({"--scale", "8"}, &error);
+  EXPECT_EQ(error, "");
+}
+
 TEST(Options, HelpListsEveryFlag) {
   std::string help = app::helpText();
   for (const char* flag :
-       {"--data",          "--save-dir",  "--scale",      "--fullscreen",    "--pad",
-        "--headless",      "--frames",    "--uncapped",   "--seed",          "--input",
-        "--verify",        "--record",    "--screenshot", "--screen-shot",   "--dump-state",
-        "--device-screen", "--print-fit", "--warp",       "--validate-data", "--help",
-        "--version"}) {
+       {"--data",          "--save-dir",  "--scale",      "--fullscreen",  "--pad",
+        "--headless",      "--frames",    "--uncapped",   "--seed",        "--input",
+        "--verify",        "--record",    "--screenshot", "--screen-shot", "--dump-state",
+        "--device-screen", "--print-fit", "--print-keys", "--warp",        "--validate-data",
+        "--help",          "--version"}) {
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
   }
 }

@@ -15,7 +15,11 @@ using testing_support::TempDir;
 TEST(BuiltPack, PassesTheValidator) {
   auto r = runProgram({binPath("vantor-check"), VANTOR_DATA_DIR});
   EXPECT_EQ(r.status, 0) << r.out << r.err;
-  EXPECT_EQ(r.out, "");
+  // One line: the folder, how many files were read, and no problems.
+  EXPECT_EQ(r.out.find(std::string(VANTOR_DATA_DIR) + ": "), 0u) << r.out;
+  EXPECT_NE(r.out.find(" files checked, no problems\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << r.out;
+  EXPECT_EQ(r.err, "");
 }
 
 TEST(BuiltPack, MotionPackDisassemblesToSourceThatAssemblesToTheSameFile) {

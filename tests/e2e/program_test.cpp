@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "platform/engine/files.h"
 #include "platform/engine/png.h"
@@ -41,11 +44,34 @@ TEST(Program, BadInvocationsEndWithOneLineAndStatusTwo) {
   EXPECT_NE(r.err.find(":2:"), std::string::npos) << r.err;
 }
 
-TEST(Program, WithoutADisplaySuggestsHeadless) {
+TEST(Program, WithoutADisplaySaysSoInOneLineBeforeTheSoundStarts) {
+  // No sound driver chosen either: the display is asked first, so the sound back end never
+  // gets to say anything.
   auto r = runProgram({testing_support::gamePath(), "--frames", "1"},
-                      {"SDL_VIDEODRIVER=x11", "DISPLAY", "WAYLAND_DISPLAY"});
+                      {"SDL_VIDEODRIVER=x11", "DISPLAY", "WAYLAND_DISPLAY", "SDL_AUDIODRIVER"});
   EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err.rfind("vantor: no display available", 0), 0u) << r.err;
   EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+}
+
+TEST(Program, AFolderWithMissingFilesStartsWithOneLineNamingThem) {
+  TempDir t;
+  std::filesystem::copy(VANTOR_DATA_DIR, t.file("pack"), std::filesystem::copy_options::recursive);
+  std::filesystem::remove(t.file("pack/png/12.png"));
+  std::filesystem::remove(t.file("pack/sound/4.cks"));
+  auto r = runProgram({testing_support::gamePath(), "--headless", "--frames", "5", "--data",
+                       t.file("pack"), "--save-dir", t.file("save")});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("lacks 2 files the game reads (png/12.png, sound/4.cks); vantor "
+                       "--validate-data --data " +
+                       t.file("pack")),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+  auto whole = runProgram(
+      {testing_support::gamePath(), "--headless", "--frames", "5", "--save-dir", t.file("save")});
+  EXPECT_EQ(whole.err.find("lacks"), std::string::npos) << whole.err;
 }
 
 TEST(Program, HeadlessRunWritesAScreenshotAndADump) {
@@ -63,6 +89,14 @@ TEST(Program, HeadlessRunWritesAScreenshotAndADump) {
   std::string dump = testing_support::readText(t.file("state.json"));
   EXPECT_EQ(dump.front(), '{');
   EXPECT_NE(dump.find("\"frame\":30"), std::string::npos) << dump.substr(0, 200);
+  // The player's ordinary files: not private to the program (0644 under umask 022).
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  for (const char* name : {"shot.png", "state.json"}) {
+    struct stat info {};
+    ASSERT_EQ(::stat(t.file(name).c_str(), &info), 0) << name;
+    EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask) << name;
+  }
 }
 
 TEST(Program, VersionAndHelp) {
@@ -72,6 +106,15 @@ TEST(Program, VersionAndHelp) {
   auto h = runProgram({testing_support::gamePath(), "--help"});
   EXPECT_EQ(h.status, 0);
   EXPECT_NE(h.out.find("--screen-shot"), std::string::npos);
+  TempDir t;
+  t.write("config/vantor/keys.cfg", "jump = Space\n");
+  auto k = runProgram({testing_support::gamePath(), "--print-keys"},
+                      {"XDG_CONFIG_HOME=" + t.file("config")});
+  EXPECT_EQ(k.status, 0) << k.err;
+  EXPECT_EQ(k.out.rfind("# ", 0), 0u) << k.out;
+  EXPECT_NE(k.out.find("\njump = Space\n"), std::string::npos)
+      << "the player's own keys: " << k.out;
+  EXPECT_NE(k.out.find("\nshot = X, J\n"), std::string::npos) << k.out;
 }
 
 TEST(Program, ARecordingReplaysItselfHashForHash) {

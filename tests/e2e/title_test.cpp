@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 #include <string>
 
@@ -90,6 +91,34 @@ TEST(Title, OkLeavesTheDemoForTheMenuWithItsMusicAndDownPlaysTheMenuSound) {
   EXPECT_LT(samePixelsUnderTitle(demo, menu, title), title.width * title.height / 10)
       << "the demo hides the title picture";
   EXPECT_GT(litPixelsUnderTitle(menu, title), 0) << "the menu shows it";
+}
+
+// A pack whose motion pack ends before the demo's lead motion: the boot, with no input at
+// all, comes to the title menu by itself.
+TEST(Title, WithoutTheDemosMotionTheMenuComesUpByItself) {
+  TempDir t;
+  std::filesystem::copy(VANTOR_DATA_DIR, t.file("pack"), std::filesystem::copy_options::recursive);
+  const std::string motions = t.file("pack/bin/allscript.d");
+  std::string pack = readText(motions);
+  ASSERT_GE(pack.size(), 4u);
+  constexpr std::uint32_t kMotionsBeforeTheDemo = 3021;  // motions 0 to 3020
+  for (int i = 0; i < 4; ++i)
+    pack[std::size_t(i)] = char((kMotionsBeforeTheDemo >> (8 * i)) & 0xFF);
+  t.write("pack/bin/allscript.d", pack);
+  const std::string shot = t.file("menu.png");
+  auto r = runProgram({testing_support::gamePath(), "--headless", "--frames", "100", "--seed", "1",
+                       "--data", t.file("pack"), "--save-dir", t.file("save"), "--screenshot", shot,
+                       "--dump-state", t.file("state.json")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string state = readText(t.file("state.json"));
+  EXPECT_NE(state.find("\"gameState\":5,"), std::string::npos) << state.substr(0, 300);
+  EXPECT_NE(state.find("\"subState\":10,"), std::string::npos) << "the top menu";
+  EXPECT_NE(state.find("\"motionCount\":3021,"), std::string::npos) << state.substr(0, 600);
+  const engine::Bitmap title = decode(t.file("pack/title.png"));
+  const engine::Bitmap menu = decode(shot);
+  ASSERT_GT(title.width, 0);
+  ASSERT_GT(menu.width, 0);
+  EXPECT_GT(litPixelsUnderTitle(menu, title), 0) << "the title picture shows";
 }
 
 }  // namespace

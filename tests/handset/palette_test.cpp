@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "handset/image.h"
 #include "handset/indexed_png.h"
 #include "handset/png_chunk.h"
 #include "handset/png_image.h"
@@ -211,6 +212,24 @@ TEST(HandsetPalette, SetPaletteWithoutAPLTEChangesNothing) {
   palette.setEntryCount(2);
   EXPECT_FALSE(vantor::PNGImage::_setPalette(png.data(), sizeOf(png), palette));
   EXPECT_EQ(png, before);
+}
+
+TEST(HandsetPalette, APictureWithAPLTEInsideAnAncillaryChunkStillShowsWhenRecoloured) {
+  // The scan patches the hidden PLTE, which breaks the CRC of the chunk around it; that
+  // chunk is ancillary, so the picture still decodes, in the colours of its real PLTE.
+  const Bytes png = indexedPNG(diagonalPicture(4, 4, 4), chunk("prVd", chunk("PLTE", {9, 9, 9})));
+  Palette palette;
+  palette.setEntryCount(1);
+  palette.setEntry(0, 0xFF0000);
+  Bytes patched = png;
+  ASSERT_TRUE(vantor::PNGImage::_setPalette(patched.data(), sizeOf(patched), palette));
+  ASSERT_NE(patched, png);
+  engine::Bitmap decoded;
+  ASSERT_TRUE(engine::decodePNG(patched.data(), patched.size(), decoded));
+  EXPECT_EQ(decoded.width, 4);
+  const vantor::Image image = vantor::Image::createPalettedImage(png.data(), sizeOf(png), palette);
+  EXPECT_EQ(image.getWidth(), 4);
+  EXPECT_EQ(image.getHeight(), 4);
 }
 
 TEST(HandsetPalette, AWrongCRCFailsTheDecode) {

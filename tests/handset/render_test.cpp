@@ -355,4 +355,21 @@ TEST_F(OverlayText, ClippedTextIsCutToItsBox) {
   EXPECT_EQ(manager().pool[0].kind, kelp_lib::_RENDER_OBJECT::ClipText);
 }
 
+TEST_F(OverlayText, AnEmptyClipBoxDrawsNothing) {
+  struct Case {
+    int clipW, clipH;
+    std::size_t entries;
+  };
+  const Case cases[] = {{0, 60, 0}, {20, 0, 0}, {-5, 60, 0}, {20, -1, 0}, {0, 0, 0}, {1, 1, 1}};
+  GraphicsBrew g(nullptr);
+  g.setColor(0xFFFFFF);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.clipW << " x " << c.clipH);
+    g.drawStringClip("HH", 24, 200, 10, 0, c.clipW, c.clipH);
+    EXPECT_EQ(manager().pool.size(), c.entries);
+    drawFrame();
+    endFrame();
+  }
+}
+
 }  // namespace

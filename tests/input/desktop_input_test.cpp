@@ -80,6 +80,40 @@ TEST_F(PadTest, MenuBackButtonTakesBackspaceOnlyWhenShown) {
   pad->back_disp(true, pad_bits::Back);
   EXPECT_EQ(frame(), pad_bits::Back);
   EXPECT_EQ(gdm().padBackHeld, 1);
+  EXPECT_EQ(tracker().backKeyPressed, 0);
+}
+
+// Where the pad shows no back button, Backspace is the device's back key (as Escape is):
+// one press, one back, however long it is held.
+TEST_F(PadTest, BackspaceIsTheDevicesBackKeyWhereThePadShowsNoBackButton) {
+  struct Case {
+    const char* what;
+    int mode;
+    bool backShown;
+    std::uint32_t bits;
+    int backKey;
+  };
+  const Case cases[] = {
+      {"menu pad, back button hidden", 1, false, 0, 1},
+      {"menu pad, back button shown", 1, true, pad_bits::Back, 0},
+      {"game pad: the option button", 2, false, pad_bits::Back, 0},
+      {"no pad", 0, false, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    pad->set(c.mode == 0 ? 1 : 0);  // a fresh switch into the mode
+    pad->set(c.mode);
+    pad->back_disp(c.backShown, c.backShown ? pad_bits::Back : 0);
+    key(engine::key::Backspace, true);
+    EXPECT_EQ(frame(), c.bits);
+    EXPECT_EQ(tracker().backKeyPressed, c.backKey);
+    tracker().backKeyPressed = 0;
+    frame();
+    EXPECT_EQ(tracker().backKeyPressed, 0) << "held, it does not press again";
+    key(engine::key::Backspace, false);
+    frame();
+    EXPECT_EQ(tracker().backKeyPressed, 0) << "nor on its release";
+  }
 }
 
 TEST_F(PadTest, KeyHeldThroughASwitchDoesNotActOnTheNextScreen) {
@@ -123,11 +157,20 @@ TEST_F(PadTest, TwoKeysForOneButtonReleaseOnlyWhenBothAreUp) {
 }
 
 TEST_F(PadTest, AutoVisibilityHidesPicturesWhileKeysAreUsedButKeepsTheLogic) {
+  engine::Node* backdrop = engine::Node::create();
+  pad->backdrop = backdrop;
   pad->set(2);
   input::setPadVisibilityMode(input::PadVisibility::Auto);
   frame();
   const auto& jump = *pad->padButtons[VirtualPad::BtnJump];
+  EXPECT_FALSE(jump.sprite->isVisible()) << "hidden until the first touch";
+  EXPECT_FALSE(backdrop->isVisible());
+  down(0, 1174, 100);
+  EXPECT_EQ(frame(), pad_bits::Jump);
   EXPECT_TRUE(jump.sprite->isVisible());
+  EXPECT_TRUE(backdrop->isVisible()) << "the pad's background with it";
+  up(0, 1174, 100);
+  frame();
   key(letter('Z'), true);
   EXPECT_EQ(frame(), pad_bits::Jump);
   EXPECT_FALSE(jump.sprite->isVisible());
@@ -139,7 +182,12 @@ TEST_F(PadTest, AutoVisibilityHidesPicturesWhileKeysAreUsedButKeepsTheLogic) {
   input::setPadVisibilityMode(input::PadVisibility::Hide);
   frame();
   EXPECT_FALSE(jump.sprite->isVisible());
+  EXPECT_FALSE(backdrop->isVisible()) << "no empty circle left on the screen";
   EXPECT_FALSE(pad->padButtons[VirtualPad::BtnOk]->sprite->isVisible()) << "not in this mode";
+  input::setPadVisibilityMode(input::PadVisibility::Show);
+  frame();
+  EXPECT_TRUE(backdrop->isVisible());
+  pad->backdrop = nullptr;
 }
 
 struct BindingCase {
@@ -248,6 +296,23 @@ TEST(BindingsSettingTest, ChangedBindingsSurviveTheRecordingSetting) {
   EXPECT_EQ(back.keys, changed.keys);
   EXPECT_EQ(back.buttons, changed.buttons);
   EXPECT_EQ(input::bindingsSetting(changed).find(' '), std::string::npos) << "one word";
+}
+
+TEST(BindingsFileTest, ThePrintedSettingsFileReadsBackAsTheSameBindings) {
+  input::KeyBindings changed = input::KeyBindings::defaults();
+  std::vector<std::string> problems;
+  changed.apply("jump = Space\nshot = none\ncontroller weapon = none\n", "keys.cfg", problems);
+  ASSERT_TRUE(problems.empty());
+  const std::string file = changed.settingsFile();
+  EXPECT_EQ(file.rfind("# ", 0), 0u) << "it starts by saying what it is";
+  EXPECT_NE(file.find("jump = Space\n"), std::string::npos) << file;
+  EXPECT_NE(file.find("shot = none\n"), std::string::npos) << file;
+  // Read over different bindings, every button comes out as printed.
+  input::KeyBindings back;
+  back.apply(file, "keys.cfg", problems);
+  EXPECT_TRUE(problems.empty()) << problems.front();
+  EXPECT_EQ(back.keys, changed.keys);
+  EXPECT_EQ(back.buttons, changed.buttons);
 }
 
 TEST(BindingsSettingTest, BadSettingIsRefusedAndLeavesTheBindings) {

@@ -8,26 +8,35 @@ namespace {
 struct HitCase {
   float x, y;
   bool hit;
+  bool deadZone = true;
 };
 
-// Circle at (100, 100) radius 50, dead zone at (100, 100) radius 10.
+// Circle at (100, 100) radius 50, dead zone (unless the case has none) at (100, 100)
+// radius 10.
 class HitTest : public ::testing::TestWithParam<HitCase> {};
 
 TEST_P(HitTest, CircleAndDeadZoneEdgesAreInclusive) {
   Lib_TouchButton b;
   b.setTouchCircle(100, 100, 50);
-  b.setNonTouchCircle(100, 100, 10);
+  if (GetParam().deadZone) b.setNonTouchCircle(100, 100, 10);
   EXPECT_EQ(b.hits({GetParam().x, GetParam().y}), GetParam().hit);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, HitTest,
-                         ::testing::Values(HitCase{150, 100, true},          // on the edge
-                                           HitCase{130, 140, true},          // 30-40-50
-                                           HitCase{150.5f, 100, false},      // just outside
-                                           HitCase{110, 100, false},         // dead-zone edge
-                                           HitCase{106, 108, false},         // inside dead zone
-                                           HitCase{111, 100, true},          // just past it
-                                           HitCase{150.0f, 100.4f, true}));  // truncated
+                         ::testing::Values(HitCase{150, 100, true},        // on the edge
+                                           HitCase{130, 140, true},        // 30-40-50
+                                           HitCase{150.5f, 100, false},    // just outside
+                                           HitCase{110, 100, false},       // dead-zone edge
+                                           HitCase{106, 108, false},       // inside dead zone
+                                           HitCase{111, 100, true},        // just past it
+                                           HitCase{150.0f, 100.4f, true},  // truncated
+                                           // Squares beyond the int range are far away.
+                                           HitCase{100 + 46341, 100, false, false},
+                                           HitCase{100 - 46341, 100 - 46341, false, false},
+                                           HitCase{-3.0e9f, 100, false, false},
+                                           HitCase{1.0e30f, 1.0e30f, false, false},
+                                           HitCase{100 + 46341, 100, false},
+                                           HitCase{150, 100, true, false}));
 
 class ButtonTest : public PadTest {
  protected:

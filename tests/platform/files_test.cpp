@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -104,6 +105,20 @@ TEST(Files, AtomicWriteReplacesWholeOrNotAtAll) {
     ++entries;
   }
   EXPECT_EQ(entries, 1);
+}
+
+TEST(Files, AtomicWriteGivesTheUsersNormalFileMode) {
+  // Not the 0600 of a temporary file: 0644 under the usual umask of 022.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  TempDir t;
+  const std::string bytes = "x";
+  const std::string path = t.file("shot.png");
+  ASSERT_TRUE(
+      FileUtils::writeFileAtomically(path, reinterpret_cast<const std::uint8_t*>(bytes.data()), 1));
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask) << std::oct << (info.st_mode & 0777);
 }
 
 TEST(Files, AtomicWriteIntoAMissingFolderFailsCleanly) {

@@ -165,12 +165,43 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DamageCase{"header_crc", [](Bytes& p) { p[crcOffset(p, "IHDR")] ^= 1; }},
         DamageCase{"image_data_crc", [](Bytes& p) { p[crcOffset(p, "IDAT") + 3] ^= 0x80; }},
-        DamageCase{"transparency_crc", [](Bytes& p) { p[crcOffset(p, "tRNS")] ^= 1; }},
+        DamageCase{"palette_crc", [](Bytes& p) { p[crcOffset(p, "PLTE") + 2] ^= 4; }},
         DamageCase{"cut_in_image_data", [](Bytes& p) { p.resize(crcOffset(p, "IDAT") - 4); }},
         DamageCase{"cut_before_end", [](Bytes& p) { p.resize(p.size() - 6); }},
         DamageCase{"not_a_png", [](Bytes& p) { p[1] = 'X'; }},
         DamageCase{"empty", [](Bytes& p) { p.clear(); }}),
     [](const auto& c) { return std::string(c.param.name); });
+
+// Ancillary chunks (lower-case first letter) carry nothing the picture needs: one whose
+// CRC is wrong is dropped and the picture decodes, as common decoders do.
+TEST(AncillaryDamage, DropsTheChunkAndKeepsThePicture) {
+  struct Case {
+    const char* name;
+    std::function<void(Bytes&)> damage;
+    std::uint32_t firstPixel;
+  };
+  const Case cases[] = {
+      {"transparency_crc", [](Bytes& p) { p[crcOffset(p, "tRNS")] ^= 1; }, 0x0A141EFF},
+      {"private_chunk_crc",
+       [](Bytes& p) {
+         Bytes extra;
+         chunk(extra, "prVt", {'P', 'L', 'T', 'E'});
+         extra[extra.size() - 1] ^= 1;
+         p.insert(p.begin() + std::ptrdiff_t(crcOffset(p, "IHDR") + 4), extra.begin(), extra.end());
+       },
+       0x0A141E00},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes png = buildPng(kPaletteWithTransparency);
+    c.damage(png);
+    engine::Bitmap out;
+    ASSERT_TRUE(engine::decodePNG(png.data(), png.size(), out));
+    ASSERT_EQ(out.width, 3);
+    EXPECT_EQ(out.pixel(0, 0), c.firstPixel);
+    EXPECT_EQ(out.pixel(2, 0), 0x46505AFFu);
+  }
+}
 
 TEST(WritePng, WritesWhatDecodesBackTheSame) {
   engine::Bitmap picture;

@@ -2,6 +2,8 @@
 // mirrors and texture rectangles, polygons, and filtering when magnified.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "headless_view.h"
 #include "platform/engine/director.h"
 #include "platform/engine/draw_node.h"
@@ -105,6 +107,61 @@ INSTANTIATE_TEST_SUITE_P(Mirrors, SpriteFlipTest,
                                            FlipCase{true, false, kBlue, kGreen, kGreen, kRed},
                                            FlipCase{false, true, kRed, kGreen, kGreen, kBlue},
                                            FlipCase{true, true, kGreen, kRed, kBlue, kGreen}));
+
+using TextureRegionTest = HeadlessView;
+
+// A region that runs past the picture maps texel for texel; its part beyond the edge
+// repeats the edge texels, as a clamped texture does, instead of squeezing the picture.
+TEST_F(TextureRegionTest, ARegionPastTheEdgeRepeatsTheEdgeTexels) {
+  // A 4 x 3 picture in which every texel has a colour of its own.
+  engine::Bitmap picture = solidBitmap(4, 3, kBlack);
+  auto colourOf = [](int x, int y) {
+    return 0x10000000u * std::uint32_t(x + 1) | 0x100000u * std::uint32_t(y + 1) | 0xFF;
+  };
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 4; ++x) setPixel(picture, x, y, colourOf(x, y));
+  engine::Texture* texture = engine::Texture::createWithBitmap(picture);
+  ASSERT_NE(texture, nullptr);
+  texture->setAliasTexParameters();
+  texture->retain();  // outlives each case's sprite
+  struct Case {
+    const char* what;
+    int sx, sy, w, h;
+    bool flipX, flipY;
+  };
+  const Case cases[] = {
+      {"inside", 1, 1, 2, 2, false, false},
+      {"up to the edge", 2, 1, 2, 2, false, false},
+      {"one past the right edge", 2, 0, 3, 3, false, false},
+      {"past the right and bottom edges", 2, 1, 5, 4, false, false},
+      {"before the left and top edges", -2, -1, 4, 3, false, false},
+      {"wholly past the right edge", 6, 0, 2, 2, false, false},
+      {"past the edge, mirrored", 2, 1, 5, 4, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::Sprite* sprite = engine::Sprite::createWithTexture(
+        texture, {{float(c.sx), float(c.sy)}, {float(c.w), float(c.h)}});
+    sprite->setAnchorPoint({0, 0});
+    sprite->setPosition(100, 100);
+    sprite->setFlippedX(c.flipX);
+    sprite->setFlippedY(c.flipY);
+    scene->addChild(sprite);
+    const engine::Bitmap screen = frame();
+    sprite->removeFromParent();
+    // Region texel (x, y), counted from its top-left, shows at design (100 + x, 100 + h - 1 - y).
+    for (int y = -1; y <= c.h; ++y) {
+      for (int x = -1; x <= c.w; ++x) {
+        const bool inside = x >= 0 && x < c.w && y >= 0 && y < c.h;
+        const int tx = std::clamp(c.sx + (c.flipX ? c.w - 1 - x : x), 0, 3);
+        const int ty = std::clamp(c.sy + (c.flipY ? c.h - 1 - y : y), 0, 2);
+        ASSERT_EQ(screen.pixel(100 + x, row(100 + c.h - 1 - y)), inside ? colourOf(tx, ty) : kBlack)
+            << "region texel " << x << "," << y;
+      }
+    }
+  }
+  texture->release();
+}
 
 using DrawNodeTest = HeadlessView;
 

@@ -300,7 +300,7 @@ TEST_F(Title, TheOptionsRowOpensTheOptionsToReturnHere) {
   EXPECT_FALSE(pictureShown());
 }
 
-TEST_F(Title, TheDemoWaitsForTheMusicToEndThenRunsUntilSelect) {
+TEST_F(Title, TheDemoWaitsForTheMusicToEndAndEndsAtOnceWithoutItsLeadMotion) {
   enter();
   for (int i = 0; i < 200; ++i) step();
   EXPECT_EQ(canvas->subState, 10) << "the title music still plays";
@@ -308,14 +308,28 @@ TEST_F(Title, TheDemoWaitsForTheMusicToEndThenRunsUntilSelect) {
   canvas_sound::mStop(canvas->soundPlayer, canvas->volumeLevel, 0);
   step();
   EXPECT_EQ(canvas->subState, 500);
+  // This canvas's pack holds no motions: the demo cannot make its lead object, so it ends
+  // in the frame it starts and the title menu comes back with its music.
+  ASSERT_EQ(canvas->motionCount, 0);
+  step();
+  EXPECT_EQ(canvas->subState, 10);
+  EXPECT_EQ(canvas->mapNo, 191) << "the demo did start";
+  EXPECT_EQ(started(kTitleMusic), 2);
+  EXPECT_EQ(canvas->canvasFrameRate, 15);
+  EXPECT_TRUE(pictureShown());
+}
+
+TEST_F(Title, SelectLeavesARunningDemo) {
+  canvas->subState = 501;
+  canvas->mapNo = 191;
+  canvas->setFps(10);
+  screens::showTitlePicture(*canvas, false);
   step();
   EXPECT_EQ(canvas->subState, 501);
-  EXPECT_EQ(canvas->mapNo, 191);
-  EXPECT_EQ(canvas->canvasFrameRate, 10);
   EXPECT_FALSE(pictureShown());
   tap(canvas->keySelect);
-  EXPECT_EQ(canvas->subState, 10) << "the title entered again";
-  EXPECT_EQ(started(kTitleMusic), 2);
+  EXPECT_EQ(canvas->subState, 10) << "the title entered";
+  EXPECT_EQ(started(kTitleMusic), 1);
   EXPECT_EQ(canvas->canvasFrameRate, 15);
   EXPECT_TRUE(pictureShown());
 }
@@ -334,9 +348,6 @@ TEST_F(Title, AKeyKeepsTheDemoAway) {
 }
 
 TEST_F(Title, TheDemosProgressCounterWalksItsMapsAndEndsIt) {
-  canvas->subState = 500;
-  step();
-  ASSERT_EQ(canvas->subState, 501);
   struct Case {
     int progress;
     int mapBefore;

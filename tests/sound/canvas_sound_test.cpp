@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 
 #include "sound/sound_player.h"
@@ -38,17 +39,30 @@ TEST_F(CanvasSoundTest, MPlayTurnsNumbersIntoStreamsAndBankSounds) {
   struct Case {
     int number;
     int once;
-    const char* name;
+    const char* name;  // null: nothing starts
     int loopCount;
   };
   const Case cases[] = {
-      {28, 1, "sound/se.ckb#1", 0}, {41, 5, "sound/se.ckb#14", 4}, {27, 0, "sound/se.ckb#0", -1},
-      {5, 0, "sound/5.cks", -1},    {0, 1, "sound/0.cks", 0},      {24, 7, "sound/24.cks", 0},
+      {28, 1, "sound/se.ckb#1", 0},
+      {41, 5, "sound/se.ckb#14", 4},
+      {27, 0, "sound/se.ckb#0", -1},
+      {5, 0, "sound/5.cks", -1},
+      {0, 1, "sound/0.cks", 0},
+      {24, 7, "sound/24.cks", 0},
+      {58, 1, "sound/se.ckb#31", 0},
+      {59, 1, nullptr, 0},
+      {-1, 0, nullptr, 0},
+      {std::numeric_limits<int>::min(), 1, nullptr, 0},
+      {std::numeric_limits<int>::max(), 1, nullptr, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);
     audio::clearStartLog();
     canvas_sound::mPlay(player, 3, c.number, c.once);
+    if (c.name == nullptr) {
+      EXPECT_TRUE(audio::startLog().empty());
+      continue;
+    }
     ASSERT_EQ(audio::startLog().size(), 1u);
     EXPECT_EQ(audio::startLog()[0].name, c.name);
     EXPECT_EQ(audio::startLog()[0].loopCount, c.loopCount);

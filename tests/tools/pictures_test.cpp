@@ -60,7 +60,8 @@ TEST(PixelArt, ErrorsNameTheLine) {
       {"size 2 1\ncolour r 1 ff0000\nat 0 0\nrx\nend\n", "a.art:4: character 'x' is not in"},
       {"size 2 1\ncolour r 1 ff0000\nat 1 0\nrr\nend\n", "a.art:4: pixel 2,0 lies outside"},
       {"size 2 1\ncolour r 1 ff00\n", "a.art:2: colour 'ff00' is not RRGGBB"},
-      {"size 2 1\ncolour r 255 ff0000\n", "a.art:2: palette index must be 0..254"},
+      {"size 2 1\ncolour r 256 ff0000\n", "a.art:2: palette index must be 0..255"},
+      {"size 2 1\ncolour r 1 ff0000\nreserve 256\n", "a.art:3: palette index must be 0..255"},
       {"size 2 1\ncolour r 1 ff0000\nat 0 0\nrr\n", "a.art:4: rows not closed"},
       {"size 2 1\ncolour r 1 ff0000\nreserve 3\n", "reserved entry 3 has no colour"},
       {"size 2 1\npaint\n", "a.art:2: unknown directive 'paint'"},
@@ -85,10 +86,13 @@ TEST(PixelArt, RecolouredEntriesMustBeReservedAndPresent) {
   p.setColour(2, {2, 2, 2, 255});
   EXPECT_FALSE(formats::checkPalette(p, {1, 2}, error));
   EXPECT_NE(error.find("must be reserved"), std::string::npos) << error;
+  // A full palette of 256 entries is fine; the game keeps all of them.
   p.setColour(255, {3, 3, 3, 255});
   p.reserved = {1, 2};
+  EXPECT_TRUE(formats::checkPalette(p, {1, 2}, error)) << error;
+  p.palette.push_back({4, 4, 4, 255});
   EXPECT_FALSE(formats::checkPalette(p, {1, 2}, error));
-  EXPECT_NE(error.find("at most 255"), std::string::npos) << error;
+  EXPECT_NE(error.find("at most 256"), std::string::npos) << error;
 }
 
 TEST(PngWrite, RejectsPixelsOutsideThePaletteAndWrongSizes) {

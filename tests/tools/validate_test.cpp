@@ -108,6 +108,19 @@ TEST(ValidatePack, AMinimalCompletePackPasses) {
   PackFixture pack;
   std::vector<std::string> problems = pack.problems();
   EXPECT_TRUE(problems.empty()) << problems[0];
+  std::size_t checked = 0;
+  EXPECT_TRUE(formats::validatePack(pack.dir.path(), problems, &checked));
+  EXPECT_EQ(checked, formats::packFiles().size()) << "every file the game reads, once";
+  EXPECT_TRUE(formats::missingPackFiles(pack.dir.path()).empty());
+}
+
+TEST(ValidatePack, MissingFilesAreNamedInTheGamesOrder) {
+  PackFixture pack;
+  std::filesystem::remove(pack.dir.file("sound/7.cks"));
+  std::filesystem::remove(pack.dir.file("png/3.png"));
+  EXPECT_EQ(formats::missingPackFiles(pack.dir.path()),
+            (std::vector<std::string>{"png/3.png", "sound/7.cks"}));
+  EXPECT_EQ(formats::missingPackFiles(pack.dir.file("nowhere")), formats::packFiles());
 }
 
 struct Fault {

@@ -27,7 +27,7 @@ void IndexedPicture::blit(const IndexedPicture& from, int x, int y, int transpar
 }
 
 void IndexedPicture::setColour(int index, Rgba colour) {
-  if (index < 0 || index > 255) return;
+  if (index < 0 || index >= kMaxPaletteEntries) return;
   if (palette.size() <= size_t(index)) palette.resize(size_t(index) + 1, Rgba{0, 0, 0, 255});
   palette[size_t(index)] = colour;
 }
@@ -39,9 +39,9 @@ bool encodePicture(const IndexedPicture& picture, std::vector<uint8_t>& png, std
 
 bool checkPalette(const IndexedPicture& picture, const std::vector<int>& required,
                   std::string& error) {
-  if (picture.palette.size() > 255) {
+  if (picture.palette.size() > size_t(kMaxPaletteEntries)) {
     error = "palette has " + std::to_string(picture.palette.size()) +
-            " entries; the game's palettes hold at most 255";
+            " entries; a palette holds at most " + std::to_string(kMaxPaletteEntries);
     return false;
   }
   for (int entry : required) {

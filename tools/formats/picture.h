@@ -8,6 +8,9 @@
 
 namespace formats {
 
+// The most entries a PNG palette holds; the game keeps every one of them.
+constexpr int kMaxPaletteEntries = 256;
+
 using Rgba = std::array<uint8_t, 4>;
 
 struct IndexedPicture {
@@ -36,7 +39,8 @@ struct IndexedPicture {
 bool encodePicture(const IndexedPicture& picture, std::vector<uint8_t>& png, std::string& error);
 
 // Checks that every entry in `required` is reserved by the picture and present in its
-// palette, and that the palette stays within the 255 entries the game's palettes can hold.
+// palette, and that the palette stays within the 256 entries a PNG palette can hold (the
+// game reads, recolours and writes back all of them).
 bool checkPalette(const IndexedPicture& picture, const std::vector<int>& required,
                   std::string& error);
 

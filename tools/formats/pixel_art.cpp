@@ -104,7 +104,8 @@ bool parsePixelArt(const std::string& text, const std::string& name, IndexedPict
       Rgba colour{};
       if (args.size() != 3 || args[0].size() != 1)
         return fail("colour needs a character, an index and RRGGBB or RRGGBBAA");
-      if (!parseInt(args[1], 0, 254, index)) return fail("palette index must be 0..254");
+      if (!parseInt(args[1], 0, kMaxPaletteEntries - 1, index))
+        return fail("palette index must be 0.." + std::to_string(kMaxPaletteEntries - 1));
       if (!parseHexColour(args[2], colour))
         return fail("colour '" + args[2] + "' is not RRGGBB or RRGGBBAA");
       if (legend.count(args[0][0])) return fail("character '" + args[0] + "' defined twice");
@@ -114,7 +115,8 @@ bool parsePixelArt(const std::string& text, const std::string& name, IndexedPict
       if (args.empty()) return fail("reserve needs palette indexes");
       for (const std::string& a : args) {
         int index = 0;
-        if (!parseInt(a, 0, 254, index)) return fail("palette index must be 0..254");
+        if (!parseInt(a, 0, kMaxPaletteEntries - 1, index))
+          return fail("palette index must be 0.." + std::to_string(kMaxPaletteEntries - 1));
         picture.reserved.push_back(index);
       }
     } else if (word == "at") {

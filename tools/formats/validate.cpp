@@ -40,6 +40,7 @@ class Validator {
     load("pad/vantor_ui.ssbp", b);
     checkAchievements();
   }
+  std::size_t filesChecked() const { return checked_.size(); }
 
  private:
   void problem(const std::string& file, const std::string& what) {
@@ -47,6 +48,7 @@ class Validator {
   }
 
   bool load(const std::string& relative, Bytes& out) {
+    checked_.insert(relative);
     std::filesystem::path p = std::filesystem::path(dir_) / relative;
     if (!readFile(p.string(), out) || !std::filesystem::is_regular_file(p)) {
       problem(relative, "missing");
@@ -82,9 +84,10 @@ class Validator {
         problem(picture(n), "not a palette picture; the game recolours pictures by palette");
         continue;
       }
-      if (info.paletteEntries > 255)
+      if (info.paletteEntries > kMaxPaletteEntries)
         problem(picture(n), "palette of " + std::to_string(info.paletteEntries) +
-                                " entries; the game's palettes hold at most 255");
+                                " entries; a palette holds at most " +
+                                std::to_string(kMaxPaletteEntries));
       for (int e : recolouredEntries(n))
         if (e >= info.paletteEntries)
           problem(picture(n), "palette entry " + std::to_string(e) +
@@ -335,6 +338,7 @@ class Validator {
 
   std::string dir_;
   std::vector<std::string>& problems_;
+  std::set<std::string> checked_;
   std::set<int> havePicture_;
   std::map<int, std::pair<int, int>> pictureSize_;
   int damageRows_ = -1;
@@ -346,14 +350,45 @@ class Validator {
 
 }  // namespace
 
-bool validatePack(const std::string& dataDir, std::vector<std::string>& problems) {
+bool validatePack(const std::string& dataDir, std::vector<std::string>& problems,
+                  std::size_t* filesChecked) {
   size_t before = problems.size();
+  if (filesChecked != nullptr) *filesChecked = 0;
   if (!std::filesystem::is_directory(dataDir)) {
     problems.push_back(dataDir + ": not a folder");
     return false;
   }
-  Validator(dataDir, problems).run();
+  Validator validator(dataDir, problems);
+  validator.run();
+  if (filesChecked != nullptr) *filesChecked = validator.filesChecked();
   return problems.size() == before;
+}
+
+const std::vector<std::string>& packFiles() {
+  static const std::vector<std::string> files = [] {
+    std::vector<std::string> f;
+    for (int n = 0; n <= kHighestPicture; ++n) f.push_back("png/" + std::to_string(n) + ".png");
+    for (const char* name : {"txt/t.txt", "bin/damage.bin", "bin/all.mhd", "bin/allscript.d",
+                             "map/map.pac", "bin/haichi.d", "orvela_logo.png", "title.png",
+                             "pad/tex/vantor_1_bg.png", "pad/vantor_ui.ssbp", "sound/se.ckb"}) {
+      f.push_back(name);
+    }
+    for (int n = 0; n <= kHighestMusic; ++n) f.push_back("sound/" + std::to_string(n) + ".cks");
+    f.push_back(host::kAchievementListFile);
+    return f;
+  }();
+  return files;
+}
+
+std::vector<std::string> missingPackFiles(const std::string& dataDir) {
+  std::vector<std::string> missing;
+  for (const std::string& name : packFiles()) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(std::filesystem::path(dataDir) / name, ec)) {
+      missing.push_back(name);
+    }
+  }
+  return missing;
 }
 
 }  // namespace formats

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
         "source and present in its palette",
         [&](const std::string& v) {
           std::vector<long> entries;
-          if (!flags::parseNumberList(v, 0, 254, entries)) return false;
+          if (!flags::parseNumberList(v, 0, formats::kMaxPaletteEntries - 1, entries)) return false;
           recoloured.insert(recoloured.end(), entries.begin(), entries.end());
           return true;
         }}},

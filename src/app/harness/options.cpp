@@ -33,6 +33,8 @@ struct Flag {
   const char* arg;  // null for a switch
   const char* help;
   std::function<bool(Options&, const std::string&)> apply;
+  // The values it takes, for the message about a bad one; null: the argument's name says.
+  const char* accepts = nullptr;
 };
 
 const std::vector<Flag>& flags() {
@@ -45,7 +47,8 @@ const std::vector<Flag>& flags() {
        [](Options& o, const std::string& v) {
          long long n;
          return parseRange(v, 1, 8, n) ? (o.scale = int(n), true) : false;
-       }},
+       },
+       "a whole number from 1 to 8"},
       {"--fullscreen", nullptr, "fill the screen",
        [](Options& o, const std::string&) { return o.fullscreen = true; }},
       {"--pad", "MODE", "on-screen pad: show, hide, or auto (shown after touch or mouse)",
@@ -53,11 +56,13 @@ const std::vector<Flag>& flags() {
          if (v != "show" && v != "hide" && v != "auto") return false;
          o.pad = v;
          return true;
-       }},
+       },
+       "show, hide or auto"},
       {"--headless", nullptr, "no window and no sound device, as fast as possible",
        [](Options& o, const std::string&) { return o.headless = true; }},
       {"--frames", "N", "stop after N frames",
-       [](Options& o, const std::string& v) { return parseRange(v, 0, 1LL << 40, o.frames); }},
+       [](Options& o, const std::string& v) { return parseRange(v, 0, 1LL << 40, o.frames); },
+       "a whole number of frames, 0 or more"},
       {"--uncapped", nullptr, "do not wait between frames",
        [](Options& o, const std::string&) { return o.uncapped = true; }},
       {"--seed", "N", "seed of the random source (default: the clock)",
@@ -66,7 +71,8 @@ const std::vector<Flag>& flags() {
          if (!parseRange(v, 0, 0xFFFFFFFFLL, n)) return false;
          o.seed = unsigned(n);
          return o.seedSet = true;
-       }},
+       },
+       "a whole number from 0 to 4294967295"},
       {"--input", "FILE", "play the timed input script FILE",
        [](Options& o, const std::string& v) { return o.inputFile = v, true; }},
       {"--verify", nullptr, "with --input: stop with status 3 at the first hash that differs",
@@ -77,17 +83,20 @@ const std::vector<Flag>& flags() {
        [](Options& o, const std::string& v) {
          FrameTarget t;
          return parseFrameTarget(v, t) ? (o.screenshots.push_back(t), true) : false;
-       }},
+       },
+       "FILE or FILE@FRAME, FRAME 1 or more"},
       {"--screen-shot", "FILE[@FRAME]", "save the 240 x 240 game screen as PNG",
        [](Options& o, const std::string& v) {
          FrameTarget t;
          return parseFrameTarget(v, t) ? (o.screenShots.push_back(t), true) : false;
-       }},
+       },
+       "FILE or FILE@FRAME, FRAME 1 or more"},
       {"--dump-state", "FILE[@FRAME]", "write the game record as JSON",
        [](Options& o, const std::string& v) {
          FrameTarget t;
          return parseFrameTarget(v, t) ? (o.dumps.push_back(t), true) : false;
-       }},
+       },
+       "FILE or FILE@FRAME, FRAME 1 or more"},
       {"--device-screen", "WxH", "pretend the screen is W x H pixels for the display fit",
        [](Options& o, const std::string& v) {
          auto x = v.find('x');
@@ -98,7 +107,8 @@ const std::vector<Flag>& flags() {
          }
          o.deviceScreen = {float(w), float(h)};
          return o.deviceScreenSet = true;
-       }},
+       },
+       "WxH, each from 1 to 100000"},
       {"--print-fit", nullptr, "print the design resolution for the screen and exit",
        [](Options& o, const std::string&) { return o.printFit = true; }},
       {"--warp", "STAGE[:MAP]", "start play in STAGE (and MAP), as the stage select does",
@@ -112,7 +122,10 @@ const std::vector<Flag>& flags() {
          o.warpStage = int(stage);
          o.warpMap = int(map);
          return o.warpSet = true;
-       }},
+       },
+       "STAGE from 0 to 255, or STAGE:MAP with MAP from 0 to 4095"},
+      {"--print-keys", nullptr, "print a commented keys.cfg of the keys in force and exit",
+       [](Options& o, const std::string&) { return o.printKeys = true; }},
       {"--validate-data", nullptr, "check the data folder, print every problem, and exit",
        [](Options& o, const std::string&) { return o.validateData = true; }},
       {"--help", nullptr, "show this help and exit",
@@ -154,7 +167,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
       return false;
     }
     if (!flag->apply(out, value)) {
-      error = "bad value '" + value + "' for " + flag->name + " (expected " + flag->arg + ")";
+      error = "bad value '" + value + "' for " + flag->name + " (expected " +
+              (flag->accepts != nullptr ? flag->accepts : flag->arg) + ")";
       return false;
     }
   }
@@ -180,7 +194,7 @@ std::string helpText() {
     text += left + " " + f.help + "\n";
   }
   text +=
-      "\nkeys (change them in $XDG_CONFIG_HOME/vantor/keys.cfg):\n"
+      "\nkeys (change them in $XDG_CONFIG_HOME/vantor/keys.cfg; --print-keys writes one):\n"
       "  arrows or W A S D   move          Z or K   jump\n"
       "  X or J              shot          C or L   weapon\n"
       "  Enter               menu / OK     Backspace  option / back\n"

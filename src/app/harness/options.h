@@ -34,6 +34,7 @@ struct Options {
   bool deviceScreenSet = false;
   engine::Size deviceScreen;
   bool printFit = false;
+  bool printKeys = false;
   bool warpSet = false;
   int warpStage = 0;
   int warpMap = -1;

@@ -196,6 +196,12 @@ bool Director::createView(const ViewConfig& config, std::string& error) {
   return true;
 }
 
+bool Director::checkDisplay(std::string& error) {
+  if (!startWindowedVideo(error)) return false;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return true;
+}
+
 void Director::destroyView() {
   if (view_ == nullptr) return;
   if (scene_ != nullptr) {

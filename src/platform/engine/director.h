@@ -34,6 +34,9 @@ class Director {
   // Opens the window or the headless surface. False, with a reason in `error`, when no
   // display is available or SDL refuses.
   bool createView(const ViewConfig& config, std::string& error);
+  // Whether a window could open (a real display is there), asked before anything else
+  // starts, so that a start without one ends on one clear line. Leaves SDL's video stopped.
+  static bool checkDisplay(std::string& error);
   bool hasView() const;
   // Closes the view and forgets the scene (for tests that open several views).
   void destroyView();

@@ -1,6 +1,7 @@
 #include "platform/engine/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -89,6 +90,14 @@ bool FileUtils::createDirectories(const std::string& path) {
   return isDirectory(path);
 }
 
+// The mode a file made the ordinary way gets (0644 under the usual umask). Read once,
+// before main and its threads, since asking changes the umask for a moment.
+static const mode_t kNormalFileMode = [] {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mode_t(0666 & ~mask);
+}();
+
 static bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
   while (size > 0) {
     ssize_t n = ::write(fd, data, size);
@@ -109,7 +118,9 @@ bool FileUtils::writeFileAtomically(const std::string& path, const std::uint8_t*
   std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
-  bool ok = writeAll(fd, data, size) && ::fsync(fd) == 0;
+  // mkstemp makes the file private (0600); what lands here (saves, pictures, dumps) is
+  // the player's own ordinary file.
+  bool ok = ::fchmod(fd, kNormalFileMode) == 0 && writeAll(fd, data, size) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
     ::unlink(temp.c_str());

@@ -41,8 +41,10 @@ struct DecodeJob {
 
 bool decodeInto(png_structp png, png_infop info, DecodeJob* job) {
   if (setjmp(png_jmpbuf(png))) return false;
-  // A damaged chunk is a damaged file, ancillary or not.
-  png_set_crc_action(png, PNG_CRC_ERROR_QUIT, PNG_CRC_ERROR_QUIT);
+  // A damaged critical chunk is a damaged picture. A damaged ancillary chunk is dropped:
+  // the picture does not need it, and a palette swap that found a PLTE inside one (and so
+  // broke that chunk's CRC) must not make the whole picture vanish.
+  png_set_crc_action(png, PNG_CRC_ERROR_QUIT, PNG_CRC_WARN_DISCARD);
   png_set_user_limits(png, kMaxSide, kMaxSide);
   png_set_read_fn(png, &job->reader, readFromMemory);
   png_read_info(png, info);

@@ -38,6 +38,37 @@ bool canDraw(const std::vector<Texture*>& targets) {
   return target != nullptr && target->isTarget() && internal::liveHandle(*target) != nullptr;
 }
 
+// A piece of a region along one axis: `count` texels from `start` in the texture, shown
+// over `length` texels of the region from `offset`.
+struct Span {
+  int start;
+  int count;
+  long long offset;
+  long long length;
+};
+
+// Cuts the region [from, from + size) of an axis `extent` texels long where it leaves the
+// texture. The part inside maps texel for texel; a part outside repeats the edge texel, as
+// a clamped texture would. SDL itself would clip the source and squeeze what is left into
+// the whole box. Returns the number of pieces (none for a texture of no size).
+int clampedSpans(long long from, long long size, int extent, Span (&out)[3]) {
+  if (extent <= 0) return 0;
+  const long long end = from + size;
+  const long long insideFrom = std::clamp<long long>(from, 0, extent);
+  const long long insideEnd = std::clamp<long long>(end, 0, extent);
+  int n = 0;
+  if (from < insideFrom) out[n++] = {0, 1, 0, std::min(end, 0LL) - from};
+  if (insideFrom < insideEnd) {
+    out[n++] = {int(insideFrom), int(insideEnd - insideFrom), insideFrom - from,
+                insideEnd - insideFrom};
+  }
+  if (end > insideEnd) {
+    const long long start = std::max<long long>(from, extent);
+    out[n++] = {extent - 1, 1, start - from, end - start};
+  }
+  return n;
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
@@ -84,8 +115,15 @@ void Renderer::drawTexture(const Texture& texture, Rect src, float left, float t
   const Vec2 a = toPixels({left, top});
   const Vec2 b = toPixels({right, bottom});
   if (a.x == b.x || a.y == b.y || src.size.width <= 0 || src.size.height <= 0) return;
-  const SDL_Rect from{int(std::lround(src.origin.x)), int(std::lround(src.origin.y)),
-                      int(std::lround(src.size.width)), int(std::lround(src.size.height))};
+  const long long fromX = std::llround(src.origin.x);
+  const long long fromY = std::llround(src.origin.y);
+  const long long sizeX = std::llround(src.size.width);
+  const long long sizeY = std::llround(src.size.height);
+  Span columns[3];
+  Span rows[3];
+  const int columnCount = clampedSpans(fromX, sizeX, texture.pixelsWide(), columns);
+  const int rowCount = clampedSpans(fromY, sizeY, texture.pixelsHigh(), rows);
+  if (columnCount == 0 || rowCount == 0) return;
   const SDL_FRect to{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
                      std::fabs(b.y - a.y)};
   int flip = SDL_FLIP_NONE;
@@ -99,10 +137,24 @@ void Renderer::drawTexture(const Texture& texture, Rect src, float left, float t
       premultiplied ? Color4F{tint.r * tint.a, tint.g * tint.a, tint.b * tint.a, tint.a} : tint);
   SDL_SetTextureColorMod(handle, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(handle, c.a);
-  if (flip == SDL_FLIP_NONE) {
-    SDL_RenderCopyF(sdl_, handle, &from, &to);
-  } else {
-    SDL_RenderCopyExF(sdl_, handle, &from, &to, 0.0, nullptr, SDL_RendererFlip(flip));
+  const float scaleX = to.w / float(sizeX);
+  const float scaleY = to.h / float(sizeY);
+  for (int j = 0; j < rowCount; ++j) {
+    const Span& r = rows[j];
+    const long long down = (flip & SDL_FLIP_VERTICAL) ? sizeY - r.offset - r.length : r.offset;
+    for (int i = 0; i < columnCount; ++i) {
+      const Span& col = columns[i];
+      const long long across =
+          (flip & SDL_FLIP_HORIZONTAL) ? sizeX - col.offset - col.length : col.offset;
+      const SDL_Rect from{col.start, r.start, col.count, r.count};
+      const SDL_FRect piece{to.x + float(across) * scaleX, to.y + float(down) * scaleY,
+                            float(col.length) * scaleX, float(r.length) * scaleY};
+      if (flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(sdl_, handle, &from, &piece);
+      } else {
+        SDL_RenderCopyExF(sdl_, handle, &from, &piece, 0.0, nullptr, SDL_RendererFlip(flip));
+      }
+    }
   }
 }
 
