@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/engine/files.h"
 #include "platform/engine/png.h"
 #include "support/run_program.h"
@@ -93,6 +95,26 @@ TEST(Program, ARecordingReplaysItselfHashForHash) {
   auto replay = runProgram({testing_support::gamePath(), "--headless", "--save-dir",
                             t.file("save2"), "--input", recording, "--verify"});
   EXPECT_EQ(replay.status, 0) << replay.err;
+}
+
+// A save folder given relative to the working folder keeps the player's progress from one
+// run to the next, where it used to be looked up in the data folder, missed, and written
+// over with a fresh block.
+TEST(Program, ARelativeSaveFolderKeepsTheProgressOverTwoRuns) {
+  TempDir t;
+  std::string block(150, '\0');
+  block[2] = 0x12;  // file B's progress, not the unplayed word
+  block[11] = 2;
+  t.write("save/scratchpad", block);
+  const std::string relative =
+      std::filesystem::relative(t.file("save"), std::filesystem::current_path()).string();
+  ASSERT_NE(relative.front(), '/');
+  for (int run = 1; run <= 2; ++run) {
+    auto r = runProgram({testing_support::gamePath(), "--headless", "--frames", "10", "--seed", "1",
+                         "--save-dir", relative});
+    ASSERT_EQ(r.status, 0) << "run " << run << ": " << r.err;
+    EXPECT_EQ(testing_support::readText(t.file("save/scratchpad")), block) << "run " << run;
+  }
 }
 
 }  // namespace
