@@ -14,6 +14,7 @@
 #include "app/lib_display.h"
 #include "formats/validate.h"
 #include "input/key_bindings.h"
+#include "main/replay_save.h"
 #include "main/wiring.h"
 #include "platform/engine/director.h"
 #include "platform/engine/files.h"
@@ -123,6 +124,12 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "vantor: %s: setting '%s' is not known here; ignored\n",
                    options.inputFile.c_str(), name.c_str());
     }
+  }
+  // A replay never plays on the player's own save: one recorded without its save block
+  // starts from a fresh block.
+  if (options.verify && script.settings.count("save") == 0 &&
+      !vantor_main::usePrivateSave("none", error)) {
+    return fail(error);
   }
   unsigned seed = options.seedSet ? options.seed
                   : script.hasSeed

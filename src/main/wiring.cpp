@@ -9,6 +9,7 @@
 #include "input/desktop_input.h"
 #include "input/input_start.h"
 #include "input/key_bindings.h"
+#include "main/replay_save.h"
 #include "platform/audio/audio_kit.h"
 #include "platform/host/desktop_host.h"
 #include "screens/canvas_factory.h"
@@ -40,9 +41,10 @@ void writeSoundDump(app::JsonWriter& json) {
   json.endObject();
 }
 
-// A recording keeps the key map it was made with, and the controller's pad presses as
-// script events, so that it replays the same on any machine.
+// A recording keeps the key map and the save block it was made with, and the controller's
+// pad presses as script events, so that it replays the same on any machine.
 void registerRecordingSources() {
+  registerSaveSetting();
   app::registerRecordedSetting(
       {"keys", [] { return input::bindingsSetting(input::DesktopInput::instance().bindings()); },
        [](const std::string& value, std::string& error) {
@@ -77,6 +79,7 @@ void unwireLayers() {
   kelp_lib::Lib_SoundCkManager::getInstance().releaseAll();
   audio::shutdown();
   host::DesktopHost::instance().waitForSignIn();
+  removePrivateSave();
 }
 
 }  // namespace vantor_main

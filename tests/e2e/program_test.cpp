@@ -138,4 +138,73 @@ TEST(Program, ARecordingReplaysItselfHashForHash) {
   EXPECT_EQ(replay.status, 0) << replay.err;
 }
 
+// A save folder given relative to the working folder keeps the player's progress from one
+// run to the next, where it used to be looked up in the data folder, missed, and written
+// over with a fresh block.
+TEST(Program, ARelativeSaveFolderKeepsTheProgressOverTwoRuns) {
+  TempDir t;
+  std::string block(150, '\0');
+  block[2] = 0x12;  // file B's progress, not the unplayed word
+  block[11] = 2;
+  t.write("save/scratchpad", block);
+  const std::string relative =
+      std::filesystem::relative(t.file("save"), std::filesystem::current_path()).string();
+  ASSERT_NE(relative.front(), '/');
+  for (int run = 1; run <= 2; ++run) {
+    auto r = runProgram({testing_support::gamePath(), "--headless", "--frames", "10", "--seed", "1",
+                         "--save-dir", relative});
+    ASSERT_EQ(r.status, 0) << "run " << run << ": " << r.err;
+    EXPECT_EQ(testing_support::readText(t.file("save/scratchpad")), block) << "run " << run;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A recording carries the save block it started from: replayed with another save folder it
+// still verifies, and the replay writes into neither folder.
+TEST(Program, ARecordingVerifiesWithAnotherSaveFolderAndLeavesBothAlone) {
+  TempDir t;
+  std::string block(150, '\0');
+  block[2] = 0x12;  // file B's progress, not the unplayed word
+  block[11] = 2;
+  block[27] = 1;  // volume level 1
+  t.write("save1/scratchpad", block);
+  const std::string recording = t.file("rec.txt");
+  auto r = runProgram({testing_support::gamePath(), "--headless", "--frames", "130", "--seed", "4",
+                       "--save-dir", t.file("save1"), "--record", recording});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string rec = testing_support::readText(recording);
+  EXPECT_NE(rec.find("\n#setting save 0000120000000000000000020000000000000000000000000000000100"),
+            std::string::npos)
+      << rec.substr(0, 600);
+  EXPECT_NE(rec.find("\n#version "), std::string::npos);
+
+  const std::string afterRecording = testing_support::readText(t.file("save1/scratchpad"));
+  t.write("save2/keep", "x");
+  auto replay = runProgram({testing_support::gamePath(), "--headless", "--save-dir",
+                            t.file("save2"), "--input", recording, "--verify"});
+  EXPECT_EQ(replay.status, 0) << replay.err;
+  EXPECT_EQ(replay.err, "") << "same version, same pack";
+  EXPECT_FALSE(std::filesystem::exists(t.file("save2/scratchpad")));
+  EXPECT_EQ(testing_support::readText(t.file("save1/scratchpad")), afterRecording);
+}
+
+TEST(Program, AScriptFromAnotherVersionOrPackSaysSoInOneLineEach) {
+  TempDir t;
+  const std::string script =
+      t.write("old.txt", "#vantor-input 1\n#version 0.0.1\n#pack 0123456789abcdef\n5 back\n");
+  auto r = runProgram(
+      {testing_support::gamePath(), "--headless", "--save-dir", t.file("save"), "--input", script});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("vantor: the script was recorded by vantor 0.0.1, this is vantor "),
+            std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find("vantor: the script was recorded with another data pack (0123456789abcdef;"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << r.err;
+}
+
 }  // namespace

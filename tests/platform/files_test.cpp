@@ -64,6 +64,21 @@ TEST(DataDirectory, WritableDirectoryFollowsXdg) {
   EXPECT_EQ(FileUtils::findWritableDirectory(""), "/home/someone/.local/share/vantor");
 }
 
+// A relative save folder would be looked up like a data file and never found, so the save
+// folder is always absolute, whichever way it was chosen.
+TEST(DataDirectory, TheWritableDirectoryIsAbsolute) {
+  const std::string here = std::filesystem::current_path().string();
+  EnvGuard noXdg("XDG_DATA_HOME", nullptr);
+  {
+    EnvGuard noHome("HOME", nullptr);
+    EXPECT_EQ(FileUtils::findWritableDirectory(""), here + "/vantor-data");
+  }
+  EnvGuard relativeHome("HOME", "someone");
+  EXPECT_EQ(FileUtils::findWritableDirectory(""), here + "/someone/.local/share/vantor");
+  EXPECT_EQ(FileUtils::findWritableDirectory("rel/saves"), here + "/rel/saves");
+  EXPECT_EQ(FileUtils::findWritableDirectory("/saves/../x"), "/x");
+}
+
 TEST(Files, ReadsRelativeToTheDataDirectoryOrByFullPath) {
   TempDir t;
   std::string full = t.write("txt/t.txt", "hello");

@@ -19,8 +19,8 @@ constexpr ChooserKeys kBack{false, false, false, false, true};
 TEST(LayoutChooser, CursorStartsOnTheLayoutsCell) {
   for (int layout = 1; layout <= 6; ++layout)
     EXPECT_EQ(LayoutCursor::forLayout(layout).cell(), layout - 1) << layout;
-  EXPECT_EQ(LayoutCursor::forLayout(0).cell(), 0);
-  EXPECT_EQ(LayoutCursor::forLayout(99).cell(), 0);
+  // A layout outside 1..6 starts on the first cell: the rows just outside the range.
+  for (int layout : {0, 7, -1, 99}) EXPECT_EQ(LayoutCursor::forLayout(layout).cell(), 0) << layout;
 }
 
 TEST(LayoutChooser, MovesWrapWithinTheRowAndUpDownSwitchRows) {

@@ -144,6 +144,37 @@ TEST(MapSource, ChecksWhatTheGameReliesOn) {
   }
 }
 
+// The map's shape at the edges of what the game can hold: at least 18 columns and 20 rows,
+// at most 4000 cells.
+TEST(MapSource, TheShapeLimitsHoldJustInsideAndFailJustOutside) {
+  struct Shape {
+    int width, height;
+    const char* error;  // null when the map builds
+  };
+  const Shape shapes[] = {
+      {18, 20, nullptr},       {17, 20, "17 columns wide"}, {18, 19, "19 rows high"},
+      {200, 20, nullptr},      {201, 20, "4020 cells"},     {18, 222, nullptr},
+      {18, 223, "4014 cells"},
+  };
+  for (const Shape& s : shapes) {
+    SCOPED_TRACE(testing::Message() << s.width << " x " << s.height);
+    std::string source = "map 0\ntileset plain\ngrid\n";
+    for (int r = 0; r < s.height; ++r) source.append(std::size_t(s.width), '.') += '\n';
+    source += "end\n";
+    formats::MapBuild b;
+    std::vector<std::string> errors;
+    const bool built = build(source, b, errors);
+    std::string all;
+    for (const std::string& e : errors) all += e + "\n";
+    if (s.error == nullptr) {
+      EXPECT_TRUE(built) << all;
+    } else {
+      EXPECT_FALSE(built);
+      EXPECT_NE(all.find(s.error), std::string::npos) << all;
+    }
+  }
+}
+
 TEST(MapSource, RequiredMapsMustAllExist) {
   formats::MapBuild b;
   std::vector<std::string> errors;

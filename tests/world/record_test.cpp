@@ -45,10 +45,16 @@ TEST(SaveWords, OffsetsOutsideTheBlockAreRefused) {
   auto r = fresh();
   r->saveDefaults();
   const auto before = r->saveArea;
-  r->set(147, -1);
-  r->set(-4, -1);
+  r->set(world::save::kBytes - 3, -1);
+  r->set(-1, -1);
   EXPECT_EQ(r->saveArea, before);
-  EXPECT_EQ(r->get(148), 0);
+  EXPECT_EQ(r->get(world::save::kBytes - 3), 0);
+  EXPECT_EQ(world::checked::count(), 3);
+  // The last word and the first one are inside.
+  r->set(world::save::kBytes - 4, -1);
+  r->set(0, 7);
+  EXPECT_EQ(r->get(world::save::kBytes - 4), -1);
+  EXPECT_EQ(r->get(0), 7);
   EXPECT_EQ(world::checked::count(), 3);
 }
 

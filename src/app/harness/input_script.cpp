@@ -49,6 +49,9 @@ bool parseHeader(const std::vector<std::string>& words, InputScript& out, std::s
     }
     out.hasSeed = true;
     out.seed = unsigned(n);
+  } else if (tag == "#version") {
+    if (words.size() != 2) return error = "#version needs one version", false;
+    out.version = words[1];
   } else if (tag == "#pack") {
     if (words.size() != 2) return error = "#pack needs one hash", false;
     out.packHash = words[1];
@@ -170,8 +173,8 @@ bool InputRecorder::open(const std::string& path, const std::string& version, un
                          const std::map<std::string, std::string>& settings) {
   file_ = std::fopen(path.c_str(), "w");
   if (file_ == nullptr) return false;
-  std::fprintf(file_, "#vantor-input 1\n# recorded by vantor %s\n#seed %u\n#pack %s\n",
-               version.c_str(), seed, packHash.c_str());
+  std::fprintf(file_, "#vantor-input 1\n#version %s\n#seed %u\n#pack %s\n", version.c_str(), seed,
+               packHash.c_str());
   for (const auto& [name, value] : settings) {
     std::fprintf(file_, "#setting %s %s\n", name.c_str(), value.c_str());
   }

@@ -20,6 +20,7 @@ struct InputScript {
   std::vector<ScriptEvent> events;  // by frame, then by line
   bool hasSeed = false;
   unsigned seed = 0;
+  std::string version;  // of the program that recorded it
   std::string packHash;
   std::map<std::string, std::string> settings;
   std::map<long long, std::string> hashes;  // frame -> hex

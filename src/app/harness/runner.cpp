@@ -78,6 +78,25 @@ bool takeTargets(const Options& options, long long frame, bool last, bool stoppe
   return takeDumps(options.dumps, frame, last, stoppedEarly) && ok;
 }
 
+// A script recorded by another version of the program or with another data pack is not
+// expected to replay the same: say so, one line each, before any frame.
+void warnAboutOrigin(const InputScript& script) {
+  if (!script.version.empty() && script.version != VANTOR_VERSION) {
+    std::fprintf(stderr,
+                 "vantor: the script was recorded by vantor %s, this is vantor %s; its hashes "
+                 "may differ\n",
+                 script.version.c_str(), VANTOR_VERSION);
+  }
+  if (script.packHash.empty()) return;
+  const std::string pack = hashDataFolder(engine::FileUtils::instance().dataDirectory());
+  if (pack != script.packHash) {
+    std::fprintf(stderr,
+                 "vantor: the script was recorded with another data pack (%s; this one is %s); "
+                 "its hashes may differ\n",
+                 script.packHash.c_str(), pack.c_str());
+  }
+}
+
 }  // namespace
 
 std::string hashDataFolder(const std::string& dir) {
@@ -114,6 +133,7 @@ std::string dumpStateJson(long long frame) {
 
 int runFrames(const Options& options, engine::Application& application, InputScript& script) {
   engine::Director& director = engine::Director::instance();
+  warnAboutOrigin(script);
   long long limit = options.frames;
   if (limit < 0 && options.headless) {
     limit =

@@ -44,14 +44,21 @@ std::string FileUtils::findDataDirectory(const std::string& explicitDir,
 }
 
 std::string FileUtils::findWritableDirectory(const std::string& explicitDir) {
-  if (!explicitDir.empty()) return explicitDir;
+  if (!explicitDir.empty()) return absoluteDirectory(explicitDir);
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
     return (fs::path(xdg) / "vantor").string();
   }
   if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-    return (fs::path(home) / ".local" / "share" / "vantor").string();
+    return absoluteDirectory((fs::path(home) / ".local" / "share" / "vantor").string());
   }
-  return "vantor-data";
+  return absoluteDirectory("vantor-data");
+}
+
+std::string FileUtils::absoluteDirectory(const std::string& dir) {
+  if (dir.empty()) return dir;
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(dir, ec);
+  return ec ? dir : absolute.lexically_normal().string();
 }
 
 std::string FileUtils::writablePath() const {

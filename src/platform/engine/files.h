@@ -23,9 +23,11 @@ class FileUtils {
   const std::string& dataDirectory() const { return dataDir_; }
 
   // The user's data directory: `explicitDir` (from --save-dir) when set, else
-  // $XDG_DATA_HOME/vantor, else ~/.local/share/vantor.
+  // $XDG_DATA_HOME/vantor, else ~/.local/share/vantor, else vantor-data in the working
+  // folder; always as an absolute path, so the save is never looked up like a data file.
   static std::string findWritableDirectory(const std::string& explicitDir);
-  void setWritableDirectory(std::string dir) { writableDir_ = std::move(dir); }
+  // Stored absolute: a relative folder is resolved against the working folder now, once.
+  void setWritableDirectory(const std::string& dir) { writableDir_ = absoluteDirectory(dir); }
   // With a trailing '/', created on first use.
   std::string writablePath() const;
 
@@ -43,6 +45,9 @@ class FileUtils {
   static bool writeFileAtomically(const std::string& path, const std::uint8_t* data,
                                   std::size_t size);
   static bool createDirectories(const std::string& path);
+  // `dir` made absolute against the working folder ("" and a folder that cannot be
+  // resolved stay as they are).
+  static std::string absoluteDirectory(const std::string& dir);
 
  private:
   std::string dataDir_;

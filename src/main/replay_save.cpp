@@ -1,0 +1,87 @@
+#include "main/replay_save.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "app/harness_hooks.h"
+#include "device/lib_file_manager.h"
+#include "platform/engine/files.h"
+#include "world/save_layout.h"
+
+namespace vantor_main {
+
+namespace {
+
+constexpr const char* kSaveName = "scratchpad";
+constexpr const char* kNoBlock = "none";
+constexpr const char* kDigits = "0123456789abcdef";
+
+std::string privateFolder;
+
+std::string currentBlock() {
+  const auto bytes =
+      engine::FileUtils::readFile(kelp_lib::Lib_FileManager::getSavePathStatic(kSaveName));
+  if (!bytes || bytes->size() != std::size_t(world::save::kBytes)) return kNoBlock;
+  std::string hex;
+  for (std::uint8_t b : *bytes) {
+    hex += kDigits[b >> 4];
+    hex += kDigits[b & 15];
+  }
+  return hex;
+}
+
+int digitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+bool parseBlock(const std::string& value, std::vector<std::uint8_t>& block) {
+  if (value == kNoBlock) return true;
+  if (value.size() != std::size_t(2 * world::save::kBytes)) return false;
+  for (std::size_t i = 0; i < value.size(); i += 2) {
+    const int high = digitValue(value[i]);
+    const int low = digitValue(value[i + 1]);
+    if (high < 0 || low < 0) return false;
+    block.push_back(std::uint8_t(high * 16 + low));
+  }
+  return true;
+}
+
+}  // namespace
+
+void registerSaveSetting() { app::registerRecordedSetting({"save", currentBlock, usePrivateSave}); }
+
+bool usePrivateSave(const std::string& value, std::string& error) {
+  std::vector<std::uint8_t> block;
+  if (!parseBlock(value, block)) {
+    error = "expected the 150-byte save block in hex, or none";
+    return false;
+  }
+  std::string folder = (std::filesystem::temp_directory_path() / "vantor-replay-XXXXXX").string();
+  if (mkdtemp(folder.data()) == nullptr) {
+    error = "cannot make a private save folder under " +
+            std::filesystem::temp_directory_path().string();
+    return false;
+  }
+  removePrivateSave();
+  privateFolder = folder;
+  const std::string file = folder + "/" + kSaveName;
+  if (!block.empty() && !engine::FileUtils::writeFileAtomically(file, block.data(), block.size())) {
+    error = "cannot write the save block into " + folder;
+    return false;
+  }
+  engine::FileUtils::instance().setWritableDirectory(folder);
+  return true;
+}
+
+void removePrivateSave() {
+  if (privateFolder.empty()) return;
+  std::error_code ec;
+  std::filesystem::remove_all(privateFolder, ec);
+  privateFolder.clear();
+}
+
+}  // namespace vantor_main
