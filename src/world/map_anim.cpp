@@ -33,11 +33,13 @@ int MyCanvas::GetAnimParts(int layer, int tile) {
 }
 
 void MyCanvas::AdvanceAnimPhase() {
+  if (animPhase < 0 || animPhase >= kPhasesPerStage - 1) {
+    animPhase = 0;
+    return;
+  }
   const int next = animPhase + 1;
   const long long entry = std::int64_t(stage) * kPhasesPerStage + next;
-  const bool ends = animPhase < 0 || next >= kPhasesPerStage ||
-                    (mapAnimTable.contains(entry) && mapAnimTable[entry] == kCycleEnd);
-  animPhase = ends ? 0 : next;
+  animPhase = mapAnimTable.contains(entry) && mapAnimTable[entry] == kCycleEnd ? 0 : next;
 }
 
 int MyCanvas::ShownMapLayer() const {
@@ -49,8 +51,8 @@ int MyCanvas::ShownMapLayer() const {
 }
 
 void MyCanvas::DrawMapLayer(GraphicsBrew& g, int layer, int y) {
-  const vantor::Image& picture = images[world::kFirstLayerSlot + layer];
-  const int x = -world::kScreenLeftMargin - scrollX % world::kRingWidth;
+  const vantor::Image& picture = images[std::int64_t(world::kFirstLayerSlot) + layer];
+  const int x = -world::kScreenLeftMargin - world::ringX(scrollX);
   drawImageTopLeft(g, picture, x, y);
   drawImageTopLeft(g, picture, x + world::kRingWidth, y);
 }

@@ -11,9 +11,9 @@ int headerTileSlot(int headerSlot) { return headerSlot >= 7 && headerSlot <= 13 
 }  // namespace
 
 void MyCanvas::DrawMapColumn(int slot, int worldColumn, int rows) {
-  const int x = world::ringX(worldColumn * world::tile::kSize);
+  const int x = world::ringX(std::int64_t(worldColumn) * world::tile::kSize);
   for (int i = 0; i < rows; ++i) {
-    const int cell = world::cellAt(*this, world::tile::kTopRow + i, worldColumn + 1);
+    const int cell = world::cellAt(*this, world::tile::kTopRow + i, worldColumn + 1LL);
     for (int k = 0; k < world::kMapLayers; ++k) {
       if (layerGraphics[k] == nullptr) continue;
       GrPtn2(*layerGraphics[k], slot, world::tile::kSize, world::tile::kSize, x,

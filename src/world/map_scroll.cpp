@@ -12,7 +12,11 @@ constexpr int kShortMapRows = 6;
 constexpr int kShortMapStage = 38;
 
 // Stages 1..7 share the tile picture the stage screens load into slot 6.
-int stageTileSlot(int stage) { return stage >= 1 && stage <= 7 ? 6 : stage + 6; }
+int stageTileSlot(int stage) {
+  if (stage >= 1 && stage <= 7) return 6;
+  // A stage a script set past the image slots names no picture.
+  return stage >= 0 && stage < world::kImageSlots - 6 ? stage + 6 : -1;
+}
 
 }  // namespace
 
@@ -24,26 +28,31 @@ void MyCanvas::ScrollMap() {
     stage = kShortMapStage;
   }
 
-  const int playerX = objects[0].x();
+  // Positions are script variables and object fields: the sums are made wide.
+  const long long playerX = objects[0].x();
+  const long long scroll = scrollX;
   const int maxScroll = world::maxScrollX(*this);
+  long long request = scrollDelta;
   if (scrollLock != 0) {
-    scrollDelta = scrollLock;
-    if (playerX <= scrollX + world::kScreenLeftMargin) {
+    request = scrollLock;
+    if (playerX <= scroll + world::kScreenLeftMargin) {
       scrollLock = 0;
       inputLock = 0;
     }
-  } else if ((scrollX > 0 && playerX - scrollX < world::kCameraLead + 1) ||
-             (scrollX < maxScroll && playerX > world::kCameraLead - 1)) {
-    scrollDelta = playerX - world::kCameraLead - scrollX;
-    if (scrollX == 0 && scrollDelta > 0 && inputX < 0) scrollDelta = 0;
+  } else if ((scroll > 0 && playerX - scroll < world::kCameraLead + 1) ||
+             (scroll < maxScroll && playerX > world::kCameraLead - 1)) {
+    request = playerX - world::kCameraLead - scroll;
+    if (scroll == 0 && request > 0 && inputX < 0) request = 0;
   }
   // A scripted speed comes from a motion script; the camera never outruns the column
   // drawing, whoever asks.
-  scrollDelta = std::clamp(scrollDelta, -world::kMaxScrollPerFrame, world::kMaxScrollPerFrame);
+  scrollDelta =
+      int(std::clamp<long long>(request, -world::kMaxScrollPerFrame, world::kMaxScrollPerFrame));
 
   const int direction = scrollDelta < 0 ? -1 : 1;
   for (int moved = 0; moved < std::abs(scrollDelta); moved += world::kScrollStep) {
-    const int next = std::clamp(scrollX + direction * world::kScrollStep, 0, maxScroll);
+    const int next = int(std::clamp<long long>(
+        std::int64_t(scrollX) + direction * world::kScrollStep, 0, maxScroll));
     // At either end of the range the edge does not move, and its placements are not met
     // again.
     if (next == scrollX) break;

@@ -32,10 +32,6 @@ inline int maxScrollX(const GameRecord& r) {
 }
 
 // The x in the layer pictures where world x is kept.
-inline int ringX(int worldX) { return ((worldX % kRingWidth) + kRingWidth) % kRingWidth; }
-
-inline int screenX(const GameRecord& r, int worldX) {
-  return worldX - r.scrollX - kScreenLeftMargin;
-}
+inline int ringX(long long worldX) { return int((worldX % kRingWidth + kRingWidth) % kRingWidth); }
 
 }  // namespace world

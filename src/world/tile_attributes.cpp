@@ -2,19 +2,23 @@
 
 namespace world {
 
-int cellIndex(const GameRecord& r, int row, int column) { return row * r.mapWidth + column; }
+long long cellIndex(const GameRecord& r, long long row, long long column) {
+  return row * r.mapWidth + column;
+}
 
-int cellAt(const GameRecord& r, int row, int column) {
+int cellAt(const GameRecord& r, long long row, long long column) {
   return r.mapCells[cellIndex(r, row, column)];
 }
 
 int cellAtPoint(const GameRecord& r, int x, int y) {
-  return cellAt(r, y / tile::kSize + tile::kTopRow, x / tile::kSize + 1);
+  return cellAt(r, y / tile::kSize + tile::kTopRow, x / tile::kSize + 1LL);
 }
 
 int attrOf(const GameRecord& r, int tileNumber) { return r.tileAttr[tileNumber]; }
 
-int attrAt(const GameRecord& r, int row, int column) { return attrOf(r, cellAt(r, row, column)); }
+int attrAt(const GameRecord& r, long long row, long long column) {
+  return attrOf(r, cellAt(r, row, column));
+}
 
 int attrAtPoint(const GameRecord& r, int x, int y) { return attrOf(r, cellAtPoint(r, x, y)); }
 

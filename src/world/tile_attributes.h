@@ -28,16 +28,17 @@ inline constexpr int kSize = 16;
 }  // namespace tile
 
 // ---- cell lookup ----
-// The index into mapCells of the cell at a map row and column.
-int cellIndex(const GameRecord& r, int row, int column);
+// The index into mapCells of the cell at a map row and column, made wide so that any row and
+// column a wild position gives lands outside the array instead of overflowing.
+long long cellIndex(const GameRecord& r, long long row, long long column);
 // The tile number at a map row and column (0 outside the cell array).
-int cellAt(const GameRecord& r, int row, int column);
+int cellAt(const GameRecord& r, long long row, long long column);
 // The tile number under the world point (x, y): row y / 16 + 4, column x / 16 + 1, both
 // divisions rounding towards zero as the maps were built for.
 int cellAtPoint(const GameRecord& r, int x, int y);
 // The attribute of a tile number, of a cell, and of the cell under a world point.
 int attrOf(const GameRecord& r, int tileNumber);
-int attrAt(const GameRecord& r, int row, int column);
+int attrAt(const GameRecord& r, long long row, long long column);
 int attrAtPoint(const GameRecord& r, int x, int y);
 
 // ---- kinds of attribute ----

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 
 #include "world/map_fixture.h"
 #include "world/map_view.h"
@@ -208,6 +209,38 @@ TEST_F(Scroll, EnteringMapOneNinetySetsItsStage) {
   canvas->objects[0].x() = 0;
   canvas->ScrollMap();
   EXPECT_EQ(canvas->stage, 38);
+}
+
+// Stage, scroll, phase and positions are script variables and object fields a motion pack
+// may set to anything: the map code must neither overflow nor leave its arrays (the
+// sanitizer build runs this too).
+TEST_F(Scroll, WildNumbersFromScriptsStayInside) {
+  loadMap(40, patternCell);
+  constexpr int kMin = std::numeric_limits<int>::min();
+  constexpr int kMax = std::numeric_limits<int>::max();
+  for (int wild : {kMin, kMin + 1, -1000, -1, 1000, kMax - 1, kMax}) {
+    SCOPED_TRACE(wild);
+    canvas->stage = wild;
+    canvas->animPhase = wild;
+    canvas->objects[0].x() = wild;
+    canvas->objects[0].y() = wild;
+    for (int lock : {0, wild}) {
+      canvas->scrollX = wild;
+      canvas->scrollLock = lock;
+      canvas->scrollDelta = wild;
+      canvas->ScrollMap();
+      EXPECT_LE(std::abs(canvas->scrollDelta), 8);
+    }
+    canvas->scrollX = wild;
+    canvas->MakeMap();
+    canvas->AdvanceAnimPhase();
+    EXPECT_GE(canvas->animPhase, 0);
+    EXPECT_LE(canvas->animPhase, 3);
+    EXPECT_GE(canvas->ShownMapLayer(), 0);
+    EXPECT_LE(canvas->ShownMapLayer(), 2);
+    canvas->DrawMapLayer(canvas->screenGraphics, canvas->ShownMapLayer(), 0);
+    EXPECT_TRUE(canvas->ChkToge(wild, wild));
+  }
 }
 
 }  // namespace
