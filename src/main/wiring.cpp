@@ -15,6 +15,7 @@
 #include "screens/canvas_factory.h"
 #include "sound/lib_sound_ck_manager.h"
 #include "sound/sound_snapshot.h"
+#include "world/play_warp.h"
 
 namespace vantor_main {
 
@@ -67,6 +68,7 @@ bool wireLayers(const app::Options& options, std::string& error) {
   host::DesktopHost::instance().install();
   app::registerDumpSection(writeSoundDump);
   registerRecordingSources();
+  world::installWarp();
   kelp_lib::Lib_SceneManager::setStartHooks(&startBridge, &input::attachTouch);
   BrewApplet::setCanvasFactory(&screens::createGameCanvas);
   return true;

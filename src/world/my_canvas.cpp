@@ -16,6 +16,7 @@
 #include "input/pad_handover.h"
 #include "platform/engine/label.h"
 #include "sound/lib_sound_ck_manager.h"
+#include "world/play_warp.h"
 #include "world/record_dump.h"
 #include "world/save_layout.h"
 #include "world/state_codes.h"
@@ -29,6 +30,7 @@ MyCanvas::StateDispatch registeredDispatch = nullptr;
 void MyCanvas::setStateDispatch(StateDispatch dispatch) { registeredDispatch = dispatch; }
 
 void MyCanvas::Repaint() {
+  world::applyPendingWarp(*this);
   if (registeredDispatch != nullptr) registeredDispatch(*this);
 }
 

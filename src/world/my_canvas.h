@@ -190,6 +190,41 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   void RideJet();
   void SteerBoat();
 
+  // ---- stage play loop ----
+  // The steps of Loop_Game, in the order it runs them.
+  void PlayEnter();
+  void PlayObjectPass();
+  void BossRoomCleared();
+  void BossDoorStep();
+  void BossRoomEntry();
+  void MapWaterStep();
+  void DrawPlayScreen();
+  void BossRoomWaitReset();
+  void DrawBottomPanel(GraphicsBrew& g);
+  void DrawCaptions(GraphicsBrew& g);
+  void PlayKeys();
+  void DrawScoreDigits(GraphicsBrew& g);
+  void SpecialMaps();
+  void FlashFreeze();
+  void VehicleEnergy();
+  void BeamOutFrame();
+  void LeaveMap();
+  // Deletes the player's shots (class 1 objects in slots 1..255) and the support object.
+  void DeletePlayerShots();
+  // Raises map event `event` (the beam-out that resolves it follows).
+  void RaiseEvent(int event);
+  // Beams in on map `map` the way the map events do; `eventItem` for events 1 and 2.
+  void WarpToMap(int map, bool eventItem);
+  void StageCleared();
+  // Writes the progress of the current game file into the save and the file.
+  void SaveProgress();
+  // Starts stage `stage` on `map` (its first map when -1) in state 70, as the stage select
+  // does; false when the stage has no first map.
+  bool StartStageAt(int stage, int map);
+  // A random order of the eight refight bosses, into bossRushOrder.
+  void setBossRushStageListMake();
+  world::Checked<std::int32_t, 8> bossRushOrder;
+
   // ---- save ----
   void scratchPad_Write();
 

@@ -40,12 +40,7 @@ void MyCanvas::WeaponSwitch() {
   keyLatch = 1;
   weapon = world::nextWeapon(weapon, progressBits);
   canvas_sound::mPlay(soundPlayer, volumeLevel, 27, 1);
-  for (int i = 1; i < 256; ++i) {
-    const int motion = objects.data()[i].motion();
-    if (motion >= 20 && motion <= 99) DelObj(i);
-  }
-  if (supportObj != 0) DelObj(supportObj);
-  carriedObj = 0;
+  DeletePlayerShots();
   chargeTimer = 0;
   pickCursor = weapon;
   VantorRead(weapon);
