@@ -10,7 +10,11 @@
 #include "input/input_start.h"
 #include "input/key_bindings.h"
 #include "main/replay_save.h"
+#include "platform/anim/anim_library.h"
 #include "platform/audio/audio_kit.h"
+#include "platform/engine/controllers.h"
+#include "platform/engine/director.h"
+#include "platform/host/bridge.h"
 #include "platform/host/desktop_host.h"
 #include "screens/canvas_factory.h"
 #include "sound/lib_sound_ck_manager.h"
@@ -59,9 +63,26 @@ void registerRecordingSources() {
   });
 }
 
+// The port's own services, which stand in for the phone's platform, are made here, in this
+// order, before anything uses them. Each lives in a function-local static, and those end in
+// the reverse order of their making, so this one list also fixes the order of their ends:
+// the director (the window and the renderer) outlives everything drawn or polled through
+// it; the host bridge outlives the desktop host, whose sign-in thread may still call across
+// it; the controllers outlive the desktop input that reads them; the animation library's
+// textures go first. The sound kit's state is never destroyed (see audio_kit.cpp).
+void makeServices() {
+  engine::Director::instance();
+  host::Bridge::instance();
+  host::DesktopHost::instance();
+  engine::Controllers::instance();
+  input::DesktopInput::instance();
+  anim::Library::instance();
+}
+
 }  // namespace
 
 bool wireLayers(const app::Options& options, std::string& error) {
+  makeServices();
   if (!input::startInput(options.pad, !options.headless, error)) return false;
   // Headless runs are faster than real time, so sound follows the frames there.
   audio::init({.openDevice = !options.headless, .frameClock = options.headless});

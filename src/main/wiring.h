@@ -8,8 +8,9 @@
 
 namespace vantor_main {
 
-// Before the input script is read (the script may use the layers' event kinds). False,
-// with a reason, when a setting is refused.
+// Before the input script is read (the script may use the layers' event kinds); makes the
+// port's own services first, in the order written there. False, with a reason, when a
+// setting is refused.
 bool wireLayers(const app::Options& options, std::string& error);
 // After the frame loop: releases the last frame's drawing, stops the sound and lets the host
 // finish its threads.
