@@ -2,7 +2,10 @@
 // lead to, and the panel's colours.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "world/play_numbers.h"
 #include "world/player_fixture.h"
@@ -192,6 +195,339 @@ INSTANTIATE_TEST_SUITE_P(
                       BeamOutCase{"EventItemAfterTheBeamAndTheMusic", 0, 1, 0, 17, S::kBeamOut, 2,
                                   false}),
     [](const auto& row) { return std::string(row.param.name); });
+
+struct KeyCase {
+  const char* name;
+  const char* key;  // "menu", "option" or "weapon"
+  std::function<void(MyCanvas&)> setUp;
+  int state;  // the state after the keys' step
+};
+
+class PlayKeysTable : public PlayFrame, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(PlayKeysTable, OpensItsScreenOnlyWhenPlayAllows) {
+  const KeyCase& k = GetParam();
+  c->gameState = S::kPlay;
+  c->keyLatch = 0;
+  c->progressBits = 0x4025;  // weapon 2 owned
+  k.setUp(*c);
+  const int before = c->gameState;
+  const std::string key = k.key;
+  hold(key == "menu" ? c->keyMenu : key == "option" ? c->keyBack : c->keyNum6);
+  c->PlayKeys();
+  EXPECT_EQ(c->gameState, k.state);
+  if (c->gameState != before) {
+    EXPECT_EQ(c->prevState, before) << "the play state is kept to come back to";
+    EXPECT_EQ(c->keyLatch, 1);
+  }
+  if (k.state == S::kOptions) {
+    EXPECT_EQ(c->optionsReturnState, before);
+  }
+}
+
+void bossRoomOf(MyCanvas& c) { c.mapCells[0] = 0xF0; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlayKeysTable,
+    ::testing::Values(
+        KeyCase{"MenuInPlay", "menu", [](MyCanvas&) {}, S::kWeaponMenu},
+        KeyCase{"MenuInTheBattle", "menu", [](MyCanvas& m) { m.gameState = S::kBossBattle; },
+                S::kWeaponMenu},
+        KeyCase{"MenuWhileTheKeyIsLatched", "menu", [](MyCanvas& m) { m.keyLatch = 1; }, S::kPlay},
+        KeyCase{"MenuDuringTheReadyBlink", "menu", [](MyCanvas& m) { m.readyTimer = 1; }, S::kPlay},
+        KeyCase{"MenuWhileControlIsLocked", "menu", [](MyCanvas& m) { m.controlLock = 1; },
+                S::kPlay},
+        KeyCase{"MenuWithTheInputLocked", "menu", [](MyCanvas& m) { m.inputLock = 1; }, S::kPlay},
+        KeyCase{"MenuAfterABossFell", "menu", [](MyCanvas& m) { m.restoreAfterBoss = 1; },
+                S::kPlay},
+        KeyCase{"MenuWithNoEnergy", "menu", [](MyCanvas& m) { m.objects[0].energy() = 0; },
+                S::kPlay},
+        KeyCase{"MenuInABossRoomBeforeTheBar", "menu", bossRoomOf, S::kPlay},
+        KeyCase{"MenuInABossRoomWithTheBar", "menu",
+                [](MyCanvas& m) {
+                  bossRoomOf(m);
+                  m.bossEnergy = 1;
+                },
+                S::kWeaponMenu},
+        KeyCase{"MenuOnceTheBossIsDestroyed", "menu",
+                [](MyCanvas& m) {
+                  bossRoomOf(m);
+                  m.gameState = S::kBossDestroyed;
+                  m.restoreAfterBoss = 1;
+                },
+                S::kWeaponMenu},
+        KeyCase{"MenuWhileTheWireHangsInTheWireStagesBossRoom", "menu",
+                [](MyCanvas& m) {
+                  bossRoomOf(m);
+                  m.gameState = S::kBossDestroyed;
+                  m.stage = 14;
+                  m.weapon = 11;
+                  m.wireActive = 1;
+                },
+                S::kBossDestroyed},
+        KeyCase{"MenuInTheBeamIn", "menu", [](MyCanvas& m) { m.gameState = S::kBeamIn; },
+                S::kBeamIn},
+        KeyCase{"OptionInPlay", "option", [](MyCanvas&) {}, S::kOptions},
+        KeyCase{"OptionDuringTheEntry", "option",
+                [](MyCanvas& m) {
+                  m.gameState = S::kBossEntry;
+                  m.introTimer = 5;
+                },
+                S::kBossEntry},
+        KeyCase{"OptionInTheBattle", "option",
+                [](MyCanvas& m) {
+                  bossRoomOf(m);
+                  m.gameState = S::kBossBattle;
+                  m.introTimer = 49;
+                  m.bossEnergy = 28;
+                },
+                S::kOptions},
+        KeyCase{"OptionOnceTheBossIsDestroyed", "option",
+                [](MyCanvas& m) {
+                  m.gameState = S::kBossDestroyed;
+                  m.introTimer = 60;
+                },
+                S::kOptions},
+        KeyCase{"OptionInABossRoomBeforeTheBar", "option", bossRoomOf, S::kPlay},
+        KeyCase{"OptionInARefightRoomBeforeTheBar", "option",
+                [](MyCanvas& m) {
+                  bossRoomOf(m);
+                  m.mapNo = 170;
+                },
+                S::kOptions},
+        KeyCase{"OptionInTheBossRushBeforeTheBar", "option",
+                [](MyCanvas& m) {
+                  bossRoomOf(m);
+                  m.gameFile = 2;
+                },
+                S::kOptions},
+        KeyCase{"OptionDuringABeamOutCount", "option", [](MyCanvas& m) { m.stateTimer = 1; },
+                S::kPlay},
+        KeyCase{"OptionWhileTheKeyIsLatched", "option", [](MyCanvas& m) { m.keyLatch = 1; },
+                S::kPlay},
+        KeyCase{"OptionAfterABossFell", "option", [](MyCanvas& m) { m.restoreAfterBoss = 1; },
+                S::kPlay}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(PlayFrame, TheWeaponButtonSwitchesOncePerPressAndTheLatchFreesWhenAllKeysAreUp) {
+  c->gameState = S::kPlay;
+  c->keyLatch = 0;
+  c->progressBits = 0x4025;  // weapon 2 owned
+  hold(c->keyNum6);
+  c->PlayKeys();
+  EXPECT_EQ(c->weapon, 2);
+  c->PlayKeys();
+  EXPECT_EQ(c->weapon, 2) << "held, it does not switch again";
+  letGoAll();
+  c->PlayKeys();
+  EXPECT_EQ(c->keyLatch, 0);
+  hold(c->keyNum6);
+  c->PlayKeys();
+  EXPECT_EQ(c->weapon, 5) << "a new press switches on (bit 5 is owned too)";
+}
+
+TEST_F(PlayFrame, TheMenuKeyClearsThePlayersShotsAndTheCharge) {
+  c->gameState = S::kPlay;
+  c->keyLatch = 0;
+  c->objects[100].motion() = 20;
+  c->objects[101].motion() = 300;
+  c->chargeTimer = 20;
+  hold(c->keyMenu);
+  c->PlayKeys();
+  EXPECT_EQ(c->gameState, S::kWeaponMenu);
+  EXPECT_EQ(c->objects[100].motion(), 0);
+  EXPECT_EQ(c->objects[101].motion(), 300);
+  EXPECT_EQ(c->chargeTimer, 0);
+  EXPECT_EQ(c->subState, 0);
+}
+
+struct RoomCase {
+  const char* name;
+  int map;
+  int x, y;
+  std::function<void(MyCanvas&)> setUp;
+  int state, event, mapAfter;
+};
+
+class SpecialRooms : public PlayFrame, public ::testing::WithParamInterface<RoomCase> {};
+
+TEST_P(SpecialRooms, RaiseTheirEventOnTheirSpot) {
+  const RoomCase& k = GetParam();
+  c->gameState = S::kPlay;
+  c->mapNo = k.map;
+  player().x() = k.x;
+  player().y() = k.y;
+  k.setUp(*c);
+  c->SpecialMaps();
+  EXPECT_EQ(c->gameState, k.state);
+  EXPECT_EQ(c->stageEvent, k.event);
+  EXPECT_EQ(c->mapNo, k.mapAfter);
+}
+
+void beatAll(MyCanvas& m) {
+  for (int k = 0; k < 8; ++k) m.bossBeaten[k] = 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpecialRooms,
+    ::testing::Values(
+        RoomCase{"WarpSpot", 163, 80, 64, [](MyCanvas&) {}, S::kBeamOut, 3, 163},
+        RoomCase{"BesideTheWarpSpot", 163, 82, 64, [](MyCanvas&) {}, S::kPlay, 0, 163},
+        RoomCase{"TeleporterOfBoss0", 167, 216, 144, [](MyCanvas&) {}, S::kBeamOut, 4, 168},
+        RoomCase{"TeleporterOfBoss7FourPixelsOff", 167, 220, 208, [](MyCanvas&) {}, S::kBeamOut, 4,
+                 175},
+        RoomCase{"TeleporterFivePixelsOff", 167, 221, 208, [](MyCanvas&) {}, S::kPlay, 0, 167},
+        RoomCase{"TeleporterOfABeatenBoss", 167, 24, 208, [](MyCanvas& m) { m.bossBeaten[2] = 1; },
+                 S::kPlay, 0, 167},
+        RoomCase{"TeleporterAtTheWrongHeight", 167, 104, 206, [](MyCanvas&) {}, S::kPlay, 0, 167},
+        RoomCase{"RefightExitBackToTheTeleporters", 170, 24, 192, [](MyCanvas&) {}, S::kBeamOut, 5,
+                 167},
+        RoomCase{"RefightExitWithEveryBossBeaten", 170, 24, 192, beatAll, S::kBeamOut, 5, 176},
+        RoomCase{"RefightExitWhileTheBossLives", 170, 24, 192, [](MyCanvas& m) { m.bossAlive = 1; },
+                 S::kPlay, 0, 170},
+        RoomCase{"BossRushNextBoss", 170, 24, 192,
+                 [](MyCanvas& m) {
+                   m.gameFile = 2;
+                   m.rushBeaten = 3;
+                   for (int k = 0; k < 8; ++k) m.bossRushOrder[k] = 7 - k;
+                 },
+                 S::kBeamOut, 0, 172},
+        RoomCase{"LastTeleporter", 176, 120, 80, [](MyCanvas&) {}, S::kBeamOut, 6, 177},
+        RoomCase{"BesideTheLastTeleporter", 176, 121, 80, [](MyCanvas&) {}, S::kPlay, 0, 176}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(PlayFrame, TheBandRoomPutsAPlayerOutsideItsBandBack) {
+  c->mapNo = 117;
+  struct Row {
+    int y, ready;
+    bool moved;
+  };
+  for (const Row& r : {Row{54, 0, true}, Row{55, 0, false}, Row{138, 0, false}, Row{139, 0, true},
+                       Row{54, 1, false}}) {
+    player().x() = 90;
+    player().y() = r.y;
+    c->readyTimer = r.ready;
+    c->SpecialMaps();
+    EXPECT_EQ(player().x() == 16 && player().y() == 128, r.moved) << "y " << r.y;
+  }
+}
+
+TEST_F(PlayFrame, AfterEightBossRushBossesANewRoundStartsOnAFreshOrder) {
+  c->mapNo = 175;
+  c->gameFile = 2;
+  c->rushBeaten = 8;
+  c->rushRound = 2;
+  player().x() = 24;
+  player().y() = 192;
+  c->SpecialMaps();
+  EXPECT_EQ(c->rushBeaten, 0);
+  EXPECT_EQ(c->rushRound, 3);
+  EXPECT_EQ(c->mapNo, 168 + c->bossRushOrder[0]);
+  EXPECT_EQ(c->savedMapNo, c->mapNo) << "kept for the round's caption";
+  std::vector<int> order;
+  for (int k = 0; k < 8; ++k) order.push_back(c->bossRushOrder[k]);
+  std::sort(order.begin(), order.end());
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7})) << "a permutation of the bosses";
+}
+
+TEST_F(PlayFrame, ATeleporterEventBeamsInOnTheChosenRoom) {
+  c->gameState = S::kBeamOut;
+  c->subState = 2;
+  c->stageEvent = 4;
+  c->mapNo = 171;
+  c->objects[5].motion() = 300;
+  c->Loop_Game();
+  EXPECT_EQ(c->gameState, S::kBeamIn);
+  EXPECT_EQ(c->mapNo, 171);
+  EXPECT_EQ(c->objects[5].motion(), 0) << "the room's objects are cleared";
+  EXPECT_EQ(c->stageEvent, 0);
+  EXPECT_EQ(player().y(), 0) << "the beam starts at the top";
+}
+
+TEST_F(PlayFrame, TheEventItemsSetTheirBitAndWarpWithFullEnergy) {
+  struct Row {
+    int event;
+    std::uint32_t bit;
+    int map;
+  };
+  for (const Row& r : {Row{1, 0x800, 23}, Row{2, 0x2000, 48}, Row{3, 0, 164}}) {
+    c->gameState = S::kBeamOut;
+    c->subState = 2;
+    c->stageEvent = r.event;
+    c->progressBits = 0;
+    player().energy() = 5;
+    c->Loop_Game();
+    EXPECT_EQ(c->progressBits, r.bit) << "event " << r.event;
+    EXPECT_EQ(c->mapNo, r.map);
+    EXPECT_EQ(c->gameState, S::kBeamIn);
+    EXPECT_EQ(player().energy(), r.event <= 2 ? 28 : 5);
+    EXPECT_EQ(c->readyTimer, r.event <= 2 ? 30 : 0);
+    c->readyTimer = 0;
+  }
+}
+
+TEST_F(PlayFrame, TheLeaveStateEndsInTheEndingOfItsRoom) {
+  struct Row {
+    int map, state;
+  };
+  for (const Row& r : {Row{133, S::kEnding}, Row{182, S::kFinalEnding}}) {
+    c->gameState = S::kStageLeave;
+    c->subState = 2;
+    c->mapNo = r.map;
+    c->Loop_Game();
+    EXPECT_EQ(c->gameState, r.state) << "map " << r.map;
+    EXPECT_EQ(c->subState, 0);
+  }
+}
+
+TEST_F(PlayFrame, TheFlashFreezesTheObjectsThatFreezeWithTheirParts) {
+  c->damageTable.assign(26 * 20, 0);
+  c->damageTable[12 * 26 + 25] = 1;  // class 12 freezes
+  auto put = [&](int slot, int motion, int cls, int parent) {
+    world::ObjectRecord& o = c->objects[slot];
+    o.motion() = motion;
+    o.damageClass() = cls;
+    o.parent() = parent;
+  };
+  put(10, 300, 12, 0);  // freezes
+  put(11, 301, 0, 10);  // its part
+  put(12, 302, 0, 0);   // does not freeze
+  put(100, 20, 12, 0);  // a shot never freezes
+  c->flashTimer = 60;
+  c->FlashFreeze();
+  EXPECT_EQ(c->objects[10].sleep(), 60);
+  EXPECT_EQ(c->objects[11].sleep(), 60);
+  EXPECT_EQ(c->objects[12].sleep(), 0);
+  EXPECT_EQ(c->objects[100].sleep(), 0);
+  EXPECT_EQ(c->screenFlash, 60);
+  EXPECT_EQ(c->shootPose, 5);
+  c->objects[10].sleep() = 0;
+  c->flashTimer = 59;
+  c->FlashFreeze();
+  EXPECT_EQ(c->objects[10].sleep(), 0) << "only on the frame the flash is fired";
+}
+
+TEST_F(PlayFrame, AVehicleRunsOnItsWeaponsEnergyAndLeavesAtZero) {
+  c->weapon = 7;
+  c->weaponEnergy[7] = 2;
+  c->carriedObj = 20;
+  c->objects[20].motion() = 179;
+  c->objects[20].x() = 60;
+  c->cycle24 = 0;
+  c->VehicleEnergy();
+  EXPECT_EQ(c->weaponEnergy[7], 1);
+  c->cycle24 = 1;
+  c->VehicleEnergy();
+  EXPECT_EQ(c->weaponEnergy[7], 1) << "one unit every second frame";
+  c->cycle24 = 2;
+  c->VehicleEnergy();
+  EXPECT_EQ(c->weaponEnergy[7], 0);
+  EXPECT_EQ(c->carriedObj, 0);
+  EXPECT_EQ(c->objects[20].motion(), 0);
+  bool leaveEffect = false;
+  for (int i = 160; i < 200; ++i) leaveEffect = leaveEffect || c->objects[i].motion() == 165;
+  EXPECT_TRUE(leaveEffect);
+}
 
 TEST(BossBarColour, ByStageAndOnTheLaterStagesByRoom) {
   struct Row {
