@@ -21,7 +21,7 @@ void MyCanvas::Loop_Game() {
   if (!refilling) flashMode = 0;
   PlayerLatches();
   // The wire keeps reading its keys while it holds the player.
-  if (inputLock != 0 && weapon != PL::kWireWeapon) keyInput.reset(0);
+  if (inputLock != 0 && weapon != PL::kWireWeapon) keyInput.reset(3);
   if (subState == 0) {
     PlayEnter();
     return;
