@@ -22,6 +22,8 @@
 #include "formats/map_pack.h"
 #include "formats/motion_pack.h"
 #include "formats/motion_source.h"
+#include "handset/render_manager.h"
+#include "platform/engine/texture.h"
 #include "support/canvas_stage.h"
 #include "world/my_canvas.h"
 #include "world/state_codes.h"
@@ -337,7 +339,7 @@ void playDispatch(MyCanvas& c) {
   }
 }
 
-class PlayReplay : public ::testing::TestWithParam<const char*> {
+class PackCanvas : public ::testing::Test {
  protected:
   void SetUp() override {
     stage.open();
@@ -389,6 +391,8 @@ class PlayReplay : public ::testing::TestWithParam<const char*> {
   MyCanvas* c = nullptr;
 };
 
+class PlayReplay : public PackCanvas, public ::testing::WithParamInterface<const char*> {};
+
 TEST_P(PlayReplay, MatchesFrameForFrame) {
   const std::string path = kReplayDir + GetParam() + ".txt";
   std::ifstream file(path);
@@ -439,5 +443,33 @@ INSTANTIATE_TEST_SUITE_P(Moves, PlayReplay,
                                            "charge_hold", "charge_while_up", "weapon_switch",
                                            "boss_room", "loss"),
                          [](const auto& row) { return std::string(row.param); });
+
+class PlayPanel : public PackCanvas {};
+
+// The panel as the player sees it: both bars in the boss room, and nothing once hidden.
+TEST_F(PlayPanel, ShowsBothBarsInTheBossRoomAndBlackWhenHidden) {
+  c->volumeLevel = 0;
+  ASSERT_TRUE(c->StartStageAt(0, 4));
+  for (int f = 0; f < 62; ++f) c->run();
+  ASSERT_EQ(c->gameState, world::state::kBossBattle);
+  engine::Bitmap screen;
+  ASSERT_TRUE(kelp_lib::Lib_Render_Manager::getInstance()->readScreen(screen));
+  auto rgb = [&](int x, int y) { return screen.pixel(x, y) >> 8; };
+  EXPECT_EQ(rgb(18, 216), 0xFFE7A5u) << "the energy bar";
+  EXPECT_EQ(rgb(18, 218), 0xFFFFFFu) << "its light line";
+  EXPECT_EQ(rgb(19, 216), 0x000000u) << "the gap between units";
+  EXPECT_EQ(rgb(18 + 54, 216), 0xFFE7A5u) << "28 units";
+  EXPECT_EQ(rgb(136, 214), 0xFFFFFFu) << "the boss bar's frame";
+  EXPECT_EQ(rgb(138, 216), 0xFFFF00u) << "stage 0's boss colour";
+  EXPECT_EQ(rgb(138 + 54, 216), 0xFFFF00u) << "the 28th tick";
+  EXPECT_EQ(rgb(139, 216), 0x000000u);
+  c->hudHidden = 1;
+  c->run();
+  ASSERT_TRUE(kelp_lib::Lib_Render_Manager::getInstance()->readScreen(screen));
+  for (int x : {18, 72, 138, 192}) {
+    EXPECT_EQ(rgb(x, 216), 0x000000u) << "x " << x;
+  }
+  EXPECT_EQ(rgb(10, 190), 0x000000u) << "the whole panel area";
+}
 
 }  // namespace
