@@ -13,6 +13,8 @@ void showTitlePicture(MyCanvas& canvas, bool shown);
 // The attract demo: its start (phase 500) and one of its frames (phase 500 and above).
 void startTitleDemo(MyCanvas& canvas);
 void runTitleDemoFrame(MyCanvas& canvas);
+// Back to the title menu, which enters again.
+void leaveTitleDemo(MyCanvas& canvas);
 
 // The saved progress the re-report looks at, copied off the canvas so the thread never
 // reads the live record.
