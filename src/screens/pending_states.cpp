@@ -4,7 +4,6 @@
 
 void MyCanvas::Loop_StageSel() {}
 void MyCanvas::Loop_BossView() {}
-void MyCanvas::Loop_CW() {}
 void MyCanvas::Loop_Continue() {}
 void MyCanvas::Loop_ChangeMap() {}
 void MyCanvas::Loop_BossRound() {}

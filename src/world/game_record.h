@@ -266,6 +266,12 @@ class GameRecord {
   std::int32_t rushRound = 0;
   std::int32_t rushBeaten = 0;
 
+  // ---- weapon menu and options ----
+  // The options screen's row of each of its eight items, -1 for an item not shown.
+  Checked<std::int32_t, 8> optionRow;
+  std::int32_t optionRowCount = 0;
+  std::int32_t descDelay = 0;  // frames since the weapon cursor moved, up to 4
+
   // ---- save ----
   Checked<std::int32_t, 12> records;
   std::array<std::uint8_t, kSaveBytes> saveArea{};

@@ -295,7 +295,7 @@ TEST_F(Title, TheOptionsRowOpensTheOptionsToReturnHere) {
   EXPECT_EQ(canvas->gameState, world::state::kOptions);
   EXPECT_EQ(canvas->prevState, world::state::kTitle) << "every change keeps the state it left";
   EXPECT_EQ(canvas->optionsReturnState, world::state::kTitle);
-  EXPECT_EQ(canvas->subState, 0);
+  EXPECT_EQ(canvas->subState, 1) << "the options screen entered on the frame after";
   EXPECT_EQ(canvas->virtualPad.padMode, 1);
   EXPECT_FALSE(pictureShown());
 }
