@@ -7,4 +7,3 @@ void MyCanvas::Loop_BossView() {}
 void MyCanvas::Loop_Continue() {}
 void MyCanvas::Loop_ChangeMap() {}
 void MyCanvas::Loop_BossRound() {}
-void MyCanvas::Loop_Ending() {}
