@@ -15,6 +15,7 @@ using testing_support::runProgram;
 using testing_support::TempDir;
 
 const std::string kReplay = std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/boot_replay.txt";
+const std::string kOptionsReplay = std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/options_replay.txt";
 
 int jsonInt(const std::string& json, const std::string& key) {
   std::smatch m;
@@ -34,6 +35,22 @@ TEST(BootReplay, TheCommittedBootReplaysHashForHash) {
   EXPECT_EQ(jsonInt(state, "motionCount"), 3058);
   EXPECT_GT(jsonInt(state, "objectLimit"), 0);
   EXPECT_NE(state.find("\"GAME START\""), std::string::npos) << "text lines loaded";
+}
+
+// The title's options screen, through the pad layout chooser and back: every hash holds,
+// and the one setting changed on the way is in the save file.
+TEST(OptionsReplay, TitleToOptionsToLayoutsAndBackReplaysHashForHash) {
+  TempDir t;
+  auto r =
+      runProgram({testing_support::gamePath(), "--headless", "--save-dir", t.file("save"),
+                  "--input", kOptionsReplay, "--verify", "--dump-state", t.file("state.json")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string state = readText(t.file("state.json"));
+  EXPECT_EQ(jsonInt(state, "gameState"), 5) << "back at the title";
+  EXPECT_EQ(jsonInt(state, "prevState"), 180);
+  const std::string save = readText(t.file("save/scratchpad"));
+  ASSERT_EQ(save.size(), 150u);
+  EXPECT_EQ(save[27], 4) << "SOUND turned up from 3 and saved at once";
 }
 
 TEST(BootReplay, AChangedHashStopsTheReplayWithAFailure) {
