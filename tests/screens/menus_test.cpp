@@ -48,6 +48,12 @@ class Menus : public CanvasTest {
     canvas->Repaint();
     canvas->keyLatch = 0;
   }
+  // A press that leaves for play: only its own frame runs, so no play frame follows.
+  void leave(int code) {
+    press(code);
+    canvas->Repaint();
+    release(code);
+  }
   void down(int times) {
     for (int i = 0; i < times; ++i) tap(canvas->bindDown);
   }
@@ -59,7 +65,7 @@ TEST_F(Menus, OptionsOpenedFromPlayGoBackToTheVeryStateThatOpenedThem) {
     EXPECT_EQ(canvas->mapNo, 196) << playState;
     EXPECT_EQ(canvas->savedMapNo, 12);
     EXPECT_EQ(canvas->optionRowCount, 7) << "no vibrator in a test";
-    tap(canvas->keyBack);
+    leave(canvas->keyBack);
     EXPECT_EQ(canvas->gameState, playState);
     EXPECT_EQ(canvas->prevState, S::kOptions);
     EXPECT_EQ(canvas->mapNo, 12);
@@ -90,7 +96,7 @@ TEST_F(Menus, KeyConfigAndBackKeepThePlayMapRememberedBefore) {
   canvas->Repaint();
   EXPECT_EQ(canvas->mapNo, 196);
   EXPECT_EQ(canvas->savedMapNo, 12) << "the panel map is not remembered over the play map";
-  tap(canvas->keyBack);
+  leave(canvas->keyBack);
   EXPECT_EQ(canvas->gameState, S::kPlay);
   EXPECT_EQ(canvas->mapNo, 12);
   EXPECT_EQ(canvas->scrollX, 96);
@@ -174,7 +180,7 @@ TEST_F(Menus, WeaponMenuCancelRestoresTheWeaponInUseAndOkKeepsTheNewOne) {
   EXPECT_EQ(canvas->lossCounter, 5);
   tap(canvas->bindLeft);
   EXPECT_EQ(canvas->weapon, 0) << "the cursor is the weapon";
-  tap(canvas->keyBack);
+  leave(canvas->keyBack);
   EXPECT_EQ(canvas->gameState, S::kBossBattle);
   EXPECT_EQ(canvas->prevState, S::kWeaponMenu);
   EXPECT_EQ(canvas->weapon, 5);
@@ -186,7 +192,7 @@ TEST_F(Menus, WeaponMenuCancelRestoresTheWeaponInUseAndOkKeepsTheNewOne) {
   EXPECT_EQ(canvas->weapon, 14);
   tap(canvas->bindRight);
   EXPECT_EQ(canvas->weapon, 0);
-  tap(canvas->bindShot);
+  leave(canvas->bindShot);
   EXPECT_EQ(canvas->gameState, S::kPlay);
   EXPECT_EQ(canvas->weapon, 0);
   EXPECT_EQ(canvas->pickCursor, 0);
