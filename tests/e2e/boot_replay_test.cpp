@@ -16,6 +16,7 @@ using testing_support::TempDir;
 
 const std::string kReplay = std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/boot_replay.txt";
 const std::string kOptionsReplay = std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/options_replay.txt";
+const std::string kMenusReplay = std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/menus_replay.txt";
 
 int jsonInt(const std::string& json, const std::string& key) {
   std::smatch m;
@@ -51,6 +52,20 @@ TEST(OptionsReplay, TitleToOptionsToLayoutsAndBackReplaysHashForHash) {
   const std::string save = readText(t.file("save/scratchpad"));
   ASSERT_EQ(save.size(), 150u);
   EXPECT_EQ(save[27], 4) << "SOUND turned up from 3 and saved at once";
+}
+
+// A warped stage: the weapon menu and back, the options screen and back, to the same play
+// state on the same map.
+TEST(MenusReplay, TheWeaponMenuAndTheOptionsFromPlayReplayHashForHash) {
+  TempDir t;
+  auto r = runProgram({testing_support::gamePath(), "--headless", "--save-dir", t.file("save"),
+                       "--input", kMenusReplay, "--verify", "--dump-state", t.file("state.json")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string state = readText(t.file("state.json"));
+  EXPECT_EQ(jsonInt(state, "gameState"), 20) << "back in play";
+  EXPECT_EQ(jsonInt(state, "prevState"), 180);
+  EXPECT_EQ(jsonInt(state, "mapNo"), 1) << "on the stage's map, not a panel's";
+  EXPECT_EQ(jsonInt(state, "weapon"), 0);
 }
 
 TEST(BootReplay, AChangedHashStopsTheReplayWithAFailure) {
