@@ -49,9 +49,10 @@ TEST(OptionsReplay, TitleToOptionsToLayoutsAndBackReplaysHashForHash) {
   const std::string state = readText(t.file("state.json"));
   EXPECT_EQ(jsonInt(state, "gameState"), 5) << "back at the title";
   EXPECT_EQ(jsonInt(state, "prevState"), 180);
-  const std::string save = readText(t.file("save/scratchpad"));
-  ASSERT_EQ(save.size(), 150u);
-  EXPECT_EQ(save[27], 4) << "SOUND turned up from 3 and saved at once";
+  // A replay keeps its save block to itself; the dump shows it, two hex digits a byte.
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(state, m, std::regex("\"saveArea\":\"([0-9a-f]{300})\"")));
+  EXPECT_EQ(m[1].str().substr(2 * 24, 8), "00000004") << "SOUND turned up from 3 and saved";
 }
 
 // A warped stage: the weapon menu and back, the options screen and back, to the same play
