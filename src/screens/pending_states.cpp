@@ -2,10 +2,5 @@
 // handler moves out of this file when it is built.
 #include "world/my_canvas.h"
 
-void MyCanvas::Loop_StageSel() {}
-void MyCanvas::Loop_BossView() {}
 void MyCanvas::Loop_CW() {}
-void MyCanvas::Loop_Continue() {}
-void MyCanvas::Loop_ChangeMap() {}
-void MyCanvas::Loop_BossRound() {}
 void MyCanvas::Loop_Ending() {}

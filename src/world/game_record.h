@@ -266,6 +266,14 @@ class GameRecord {
   std::int32_t rushRound = 0;
   std::int32_t rushBeaten = 0;
 
+  // ---- stage select, the screens after a stage and the map change ----
+  // Makes bossRushOrder a fresh random order of the eight bosses.
+  void setBossRushStageListMake();
+  Checked<std::int32_t, 8> bossRushOrder;
+  Checked<std::int32_t, 8> digitBuffer;  // a number's decimal digits, most significant first
+  std::int32_t mapMusicPending = 1;      // the fortress map starts its music again
+  std::int32_t mapChangeDone = 0;        // the map change has switched the map
+
   // ---- save ----
   Checked<std::int32_t, 12> records;
   std::array<std::uint8_t, kSaveBytes> saveArea{};
