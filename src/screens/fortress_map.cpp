@@ -99,30 +99,32 @@ constexpr FortressMap kMaps[2] = {
       {0, 0, 0, {216, 128, 16, 208, 192}}}},
 };
 
-const FortressMap& fortressMap(const MyCanvas& c) { return kMaps[c.selectMode == 2 ? 1 : 0]; }
+const FortressMap& fortressMap(int selectMode) { return kMaps[selectMode == 2 ? 1 : 0]; }
+const FortressMap& fortressMap(const MyCanvas& c) { return fortressMap(c.selectMode); }
 
 void drawRegion(GraphicsBrew& g, const vantor::Image& image, const Region& r) {
   if (r.size > 0 && image)
     g.drawImage(image, r.x, r.y, r.size, r.size, r.sx, r.sy, GraphicsBrew::AnchorTopLeft);
 }
 
-// The path up to the dot that the marker h + 1 follows: the stages reached so far.
+int dotCount(const FortressMap& m) {
+  return int(std::count_if(m.path, m.path + m.pathLength,
+                           [](const PathItem& item) { return item.pattern != kMarkerItem; }));
+}
+
+// The path as far as the stages reached so far.
 void drawPath(MyCanvas& c, const FortressMap& m, int h) {
   GraphicsEx* g = c.layerGraphics[0];
   if (g == nullptr) return;
-  const PathItem* last = m.path + m.pathLength;
-  const PathItem* stop = std::find_if(m.path, last, [h](const PathItem& item) {
-    return item.pattern == kMarkerItem && item.x == h + 1;
-  });
-  const PathItem* lastDot = nullptr;
-  for (const PathItem* item = m.path; item != stop; ++item) {
+  const int shown = screens::fortressDotsShown(c.selectMode, h);
+  int drawn = 0;
+  for (const PathItem* item = m.path; item != m.path + m.pathLength && drawn < shown; ++item) {
     if (item->pattern == kMarkerItem) continue;
     c.GrPtn2(*g, m.image, 8, 8, item->x, item->y, item->pattern);
     drawRegion(*g, c.images[m.image], m.withEveryDot);
-    lastDot = item;
+    ++drawn;
   }
-  const bool lastMarkerReached = stop == last && lastDot != nullptr;
-  if (lastMarkerReached) drawRegion(*g, c.images[m.image], m.withLastDot);
+  if (drawn > 0 && drawn == dotCount(m)) drawRegion(*g, c.images[m.image], m.withLastDot);
   g->updateRender();
 }
 
@@ -153,6 +155,19 @@ void startStage(MyCanvas& c, const FortressMap& m) {
 }  // namespace
 
 namespace screens {
+
+int fortressDotsShown(int selectMode, int h) {
+  const FortressMap& m = fortressMap(selectMode);
+  int dots = 0;
+  for (const PathItem* item = m.path; item != m.path + m.pathLength; ++item) {
+    if (item->pattern != kMarkerItem) {
+      ++dots;
+    } else if (item->x == h + 1) {
+      return dots;
+    }
+  }
+  return dots;
+}
 
 void enterFortressMap(MyCanvas& c, int h) {
   const FortressMap& m = fortressMap(c);

@@ -14,6 +14,9 @@ int highestProgressBit(std::uint32_t progress);
 int gridCursorMove(int cell, int dx, int dy);
 
 // The fortress maps (select modes 1 and 2).
+// How many dots of the map's path are drawn at highest progress bit h: those up to the
+// marker h + 1, or all of them when no marker is h + 1.
+int fortressDotsShown(int selectMode, int h);
 void enterFortressMap(MyCanvas& c, int h);
 void drawFortressCursor(MyCanvas& c);
 // True when the frame ends here (the map was left or a stage started).
