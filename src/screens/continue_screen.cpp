@@ -38,16 +38,20 @@ void splitDigits(MyCanvas& c, int n) {
   }
 }
 
-void drawRushResult(MyCanvas& c, GraphicsBrew& g) {
+// The boss rush's result: rounds times eight plus the bosses beaten in the last round. It
+// goes into the first records table whether or not there is a layer to show it on.
+void rushResult(MyCanvas& c, GraphicsEx* g) {
   canvas_sound::mPlay(c.soundPlayer, c.volumeLevel, kRushResultMusic, 1);
-  c.XCString2(g, 68, 184, screens::textLine(c, kRushResultLine));
   const int result = std::min(c.rushRound * 8 + c.rushBeaten, kRushResultMost);
   splitDigits(c, result);
-  bool leading = true;
-  for (int i = 0; i < 8; ++i) {
-    if (leading && c.digitBuffer[i] == 0 && i < 7) continue;
-    leading = false;
-    c.GrPtn2(g, 1, 8, 8, 122 + 8 * i, 184, kDigitPattern + c.digitBuffer[i]);
+  if (g != nullptr) {
+    c.XCString2(*g, 68, 184, screens::textLine(c, kRushResultLine));
+    bool leading = true;
+    for (int i = 0; i < 8; ++i) {
+      if (leading && c.digitBuffer[i] == 0 && i < 7) continue;
+      leading = false;
+      c.GrPtn2(*g, 1, 8, 8, 122 + 8 * i, 184, kDigitPattern + c.digitBuffer[i]);
+    }
   }
   c.hiscore(result);
   c.scratchPad_Write();
@@ -61,11 +65,10 @@ void setTextColour(MyCanvas& c, std::uint32_t colour) {
 
 void composeContinue(MyCanvas& c) {
   GraphicsEx* g = c.layerGraphics[0];
-  if (g == nullptr) return;
   if (gameOver(c) || c.gameFile == kBossRushFile) {
-    c.XCString2(*g, 88, 72, screens::textLine(c, kGameOverLine));
-    if (c.gameFile == kBossRushFile) drawRushResult(c, *g);
-  } else {
+    if (g != nullptr) c.XCString2(*g, 88, 72, screens::textLine(c, kGameOverLine));
+    if (c.gameFile == kBossRushFile) rushResult(c, g);
+  } else if (g != nullptr) {
     c.XCString2(*g, 108, 48, screens::textLine(c, 38));
     c.XCString2(*g, 80, 80, screens::textLine(c, 9));
     // With menuCursor 1 the second row is not offered: it shows greyed.
@@ -73,7 +76,7 @@ void composeContinue(MyCanvas& c) {
     c.XCString2(*g, 80, 96, screens::textLine(c, 35));
     if (c.menuCursor == 1) setTextColour(c, kTextWhite);
   }
-  g->updateRender();
+  if (g != nullptr) g->updateRender();
 }
 
 void enter(MyCanvas& c) {

@@ -59,7 +59,9 @@ void placePlayer(MyCanvas& c) {
       player.y() = 16;
       break;
     case 3:
-      player.x() = 224;
+      // At the right edge of the view, which stands at the map's right end when the map
+      // is entered backwards.
+      player.x() = c.scrollX + 224;
       break;
     case 4:
       player.x() = 0;
