@@ -135,7 +135,9 @@ TEST_F(AfterStage, TheWeaponGetScreenLeavesByItselfLaterForTheStagesWithASecondI
     EXPECT_EQ(canvas->gameState, world::state::kStageSelect) << "stage " << r.stage;
     EXPECT_EQ(canvas->prevState, world::state::kWeaponGet);
     EXPECT_EQ(canvas->scriptVars[170], 1) << "stage " << r.stage;
-    if (r.lastCounter > 100) EXPECT_TRUE(secondItemAt100) << "stage " << r.stage;
+    if (r.lastCounter > 100) {
+      EXPECT_TRUE(secondItemAt100) << "stage " << r.stage;
+    }
     EXPECT_EQ(canvas->objects[0].energy(), 28);
   }
   EXPECT_EQ(canvas->palettes[40].getEntry(1), 0x757575) << "stage 7's colours kept";
@@ -167,8 +169,8 @@ TEST(BossRound, CaptionsCountRoundsUpToTen) {
     int round;
     const char* caption;
   };
-  for (const Row& r : {Row{0, "Round 1"}, Row{8, "Round 9"}, Row{9, "Round 10"}, Row{10, "Round 10"},
-                       Row{31, "Round 10"}})
+  for (const Row& r : {Row{0, "Round 1"}, Row{8, "Round 9"}, Row{9, "Round 10"},
+                       Row{10, "Round 10"}, Row{31, "Round 10"}})
     EXPECT_EQ(screens::roundCaption(r.round), r.caption);
 }
 

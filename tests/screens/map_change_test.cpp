@@ -94,7 +94,9 @@ TEST_F(MapChange, ThePlayerIsPlacedByTheExitTaken) {
     EXPECT_EQ(canvas->mapNo, 31) << "exit " << r.direction;
     EXPECT_EQ(canvas->objects[0].x(), r.x) << "exit " << r.direction;
     EXPECT_EQ(canvas->objects[0].y(), r.y) << "exit " << r.direction;
-    if (r.y == 240) EXPECT_EQ(canvas->jumpState, 0) << "climbing up out of the map";
+    if (r.y == 240) {
+      EXPECT_EQ(canvas->jumpState, 0) << "climbing up out of the map";
+    }
   }
 }
 

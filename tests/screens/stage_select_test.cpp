@@ -1,8 +1,9 @@
+#include "screens/stage_select.h"
+
 #include <algorithm>
 #include <array>
 
 #include "screens/canvas_fixture.h"
-#include "screens/stage_select.h"
 
 namespace screens_test {
 namespace {
@@ -29,9 +30,10 @@ TEST(StageSelectGrid, TheHighestProgressBitLooksAtBits24DownTo1) {
     std::uint32_t progress;
     int h;
   };
-  const Row rows[] = {{0x4021, 14},   {0, 0},           {1, 0},         {2, 1},
-                      {1u << 24, 24}, {1u << 25, 0},    {0x57FF, 14},   {0x7D7FF, 18},
-                      {0x4021 | 1u << 15, 15}, {0xFFFFFFFF, 24}};
+  const Row rows[] = {{0x4021, 14},    {0, 0},         {1, 0},
+                      {2, 1},          {1u << 24, 24}, {1u << 25, 0},
+                      {0x57FF, 14},    {0x7D7FF, 18},  {0x4021 | 1u << 15, 15},
+                      {0xFFFFFFFF, 24}};
   for (const Row& r : rows)
     EXPECT_EQ(screens::highestProgressBit(r.progress), r.h) << std::hex << r.progress;
 }
@@ -143,7 +145,8 @@ TEST_F(StageSelect, TheCentreOpensTheFortressMapsOnlyOnceTheirBossesAreBeaten) {
     std::uint32_t progress;
     int mode;
   };
-  const Row rows[] = {{0x57FF & ~(1u << 12), 0}, {0x57FF, 1}, {0x7D7FF & ~(1u << 18), 1}, {0x7D7FF, 2}};
+  const Row rows[] = {
+      {0x57FF & ~(1u << 12), 0}, {0x57FF, 1}, {0x7D7FF & ~(1u << 18), 1}, {0x7D7FF, 2}};
   for (const Row& r : rows) {
     canvas->progressBits = r.progress;
     canvas->selectMode = 0;
