@@ -17,13 +17,7 @@ constexpr int kIntroFps = 12;
 constexpr int kNameLineFirst = 182;
 constexpr std::uint32_t kBandBlue = 0x0073EF;
 
-struct BossStage {
-  int motion;
-  int firstMap;
-};
-
-constexpr BossStage kBosses[8] = {{622, 1},   {1802, 17}, {1612, 35}, {1842, 44},
-                                  {1658, 53}, {1942, 63}, {1912, 74}, {2109, 85}};
+constexpr int kBossMotions[8] = {622, 1802, 1612, 1842, 1658, 1942, 1912, 2109};
 
 // Entries 7, 17 and 16 of image 4: row 0 is the usual set, row s + 1 that of boss stage s.
 constexpr std::uint32_t kBossColours[9][3] = {
@@ -56,7 +50,7 @@ void enterIntro(MyCanvas& c) {
     world::ObjectRecord& o = c.objects[slot];
     o.x() = 128;
     o.y() = 128;
-    o.motion() = kBosses[boss].motion;
+    o.motion() = kBossMotions[boss];
     o.step() = 0;
   }
   c.objects[0].x() = 300;
@@ -101,18 +95,8 @@ void rewindPlayerMotion(MyCanvas& c) {
 void startStage(MyCanvas& c) {
   c.FlagInit();
   rewindPlayerMotion(c);
-  c.subState = 0;
-  c.virtualPad.set(2);
-  c.setFpsMode(true);
-  screens::moveTo(c, world::state::kBeamIn);
-  c.VantorRead(0);
-  c.mapNo = kBosses[bossStage(c)].firstMap;
-  c.Load_Game();
-  c.Load_Map(c.mapNo);
-  c.readGrp(6, c.mapHeader[1]);
-  c.objects[0].x() = static_cast<std::uint8_t>(c.startX);
-  c.frameSkip = 0;
-  canvas_sound::mAllStop(c.soundPlayer, c.volumeLevel);
+  c.StartStageAt(bossStage(c), -1);
+  c.prevState = world::state::kBossIntro;
 }
 
 }  // namespace

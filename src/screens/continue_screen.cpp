@@ -153,22 +153,12 @@ void leaveGameOver(MyCanvas& c) {
 
 // Play again from the map where the player was lost.
 void restartStage(MyCanvas& c) {
-  c.readGrp(c.stage + 24);
-  if (c.stage > 7) c.readGrp(c.stage + 6);
-  screens::moveTo(c, world::state::kBeamIn);
-  c.subState = 0;
   c.stateTimer = 0;
-  c.FlagInit();
-  c.VantorRead(0);
-  c.mapNo = c.savedMapNo;
-  c.Load_Game();
-  c.Load_Map(c.mapNo);
-  c.readGrp(6, c.mapHeader[1]);
+  c.StartStageAt(c.stage, c.savedMapNo);
+  c.prevState = world::state::kContinue;
   if (c.mapNo == 41 || c.mapNo == 42) screens::recolourFortressTiles(c);
   c.objects[0].x() = c.startX & 0xFFF;
   screens::playEffect(c, screens::kConfirmSound);
-  c.setFpsMode(true);
-  c.virtualPad.set(2);
 }
 
 void leaveToStageSelect(MyCanvas& c, bool continueForm) {

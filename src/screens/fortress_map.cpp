@@ -6,7 +6,6 @@
 #include "screens/stage_select.h"
 #include "sound/canvas_sound.h"
 #include "world/my_canvas.h"
-#include "world/state_codes.h"
 
 namespace {
 
@@ -59,7 +58,6 @@ struct FortressMap {
   int map, image, music;
   int firstStage;
   int reachOffset;  // the furthest stage reached is h - reachOffset
-  int firstMaps[4];
   const PathItem* path;
   int pathLength;
   Region withEveryDot;
@@ -74,7 +72,6 @@ constexpr FortressMap kMaps[2] = {
      24,
      8,
      14,
-     {94, 103, 114, 119},
      kPath1,
      int(std::size(kPath1)),
      {28, 64, 8, 82, 96},
@@ -88,7 +85,6 @@ constexpr FortressMap kMaps[2] = {
      25,
      12,
      18,
-     {134, 145, 158, 178},
      kPath2,
      int(std::size(kPath2)),
      {100, 64, 8, 84, 84},
@@ -131,25 +127,8 @@ void drawPath(MyCanvas& c, const FortressMap& m, int h) {
 int furthestStage(const FortressMap& m, int h) { return std::clamp(h - m.reachOffset, 0, 3); }
 
 void startStage(MyCanvas& c, const FortressMap& m) {
-  c.keyInput.reset(3);
-  canvas_sound::mAllStop(c.soundPlayer, c.volumeLevel);
+  c.StartStageAt(std::clamp<int>(c.stageCursor, 0, 3) + m.firstStage, -1);
   screens::playEffect(c, screens::kConfirmSound);
-  const int cursor = std::clamp<int>(c.stageCursor, 0, 3);
-  c.stage = cursor + m.firstStage;
-  screens::moveTo(c, world::state::kBeamIn);
-  c.subState = 0;
-  c.VantorRead(0);
-  screens::fillWeaponEnergy(c);
-  c.mapNo = m.firstMaps[cursor];
-  c.Load_Game();
-  c.Load_Map(c.mapNo);
-  c.objects[0].x() = static_cast<std::uint8_t>(c.startX);
-  c.readGrp(c.stage + 24);
-  c.readGrp(c.stage + 6);
-  c.frameSkip = 0;
-  c.FlagInit();
-  c.setFpsMode(true);
-  c.virtualPad.set(2);
 }
 
 }  // namespace

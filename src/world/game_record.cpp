@@ -18,7 +18,6 @@ GameRecord::GameRecord() {
   placements.name("placement");
   placementGone.name("placement gone");
   bossBeaten.name("boss beaten");
-  bossRushOrder.name("boss rush order");
   digitBuffer.name("digit buffer");
   mapHeader.name("map header");
   mapCells.name("map cell");

@@ -267,9 +267,6 @@ class GameRecord {
   std::int32_t rushBeaten = 0;
 
   // ---- stage select, the screens after a stage and the map change ----
-  // Makes bossRushOrder a fresh random order of the eight bosses.
-  void setBossRushStageListMake();
-  Checked<std::int32_t, 8> bossRushOrder;
   Checked<std::int32_t, 8> digitBuffer;  // a number's decimal digits, most significant first
   std::int32_t mapMusicPending = 1;      // the fortress map starts its music again
   std::int32_t mapChangeDone = 0;        // the map change has switched the map

@@ -2,6 +2,7 @@
 
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "support/run_program.h"
 #include "support/temp_dir.h"
@@ -20,23 +21,49 @@ int stateInt(const std::string& json, const std::string& key) {
   return std::regex_search(json, m, pattern) ? std::stoi(m[1]) : -12345;
 }
 
-TEST(StageFlow, TitleToStageSelectToBossIntroductionToTheStageReplaysHashForHash) {
+struct Checkpoint {
+  const char* name;
+  int frame;
+  int gameState;
+  int prevState;
+  int mapNo;
+  int lives;
+};
+
+// The replay's own moments: where each screen of the loop stands, by the game record.
+constexpr Checkpoint kCheckpoints[] = {
+    {"stage select", 155, 50, 5, 0, 2},
+    {"boss introduction", 200, 60, 50, 184, 2},
+    {"play on the stage's first map", 300, 20, 70, 44, 2},
+    {"first loss: the continue screen", 745, 210, 20, 195, 1},
+    {"continue: back on the map of the loss", 770, 70, 210, 44, 1},
+    {"third loss: game over", 1760, 210, 20, 195, -1},
+    {"game over: the stage select with two lives", 1800, 50, 210, 0, 2},
+};
+
+TEST(StageFlow, TitleToPlayToContinueToGameOverReplaysHashForHash) {
   TempDir t;
-  auto r = runProgram({testing_support::gamePath(), "--headless", "--save-dir", t.file("save"),
-                       "--input", kStageFlow, "--verify", "--dump-state", t.file("intro.json@200"),
-                       "--dump-state", t.file("end.json")});
+  std::vector<std::string> args = {testing_support::gamePath(),
+                                   "--headless",
+                                   "--save-dir",
+                                   t.file("save"),
+                                   "--input",
+                                   kStageFlow,
+                                   "--verify"};
+  for (const Checkpoint& c : kCheckpoints) {
+    args.push_back("--dump-state");
+    args.push_back(t.file(std::to_string(c.frame) + ".json@" + std::to_string(c.frame)));
+  }
+  auto r = runProgram(args);
   ASSERT_EQ(r.status, 0) << r.err;
-  const std::string intro = readText(t.file("intro.json"));
-  EXPECT_EQ(stateInt(intro, "gameState"), 60) << intro.substr(0, 400);
-  EXPECT_EQ(stateInt(intro, "mapNo"), 184);
-  EXPECT_NE(intro.find("\"music\":\"sound/20.cks\""), std::string::npos)
-      << "the introduction's music";
-  const std::string end = readText(t.file("end.json"));
-  EXPECT_EQ(stateInt(end, "gameState"), 70) << end.substr(0, 400);
-  EXPECT_EQ(stateInt(end, "prevState"), 60);
-  EXPECT_EQ(stateInt(end, "stage"), 3);
-  EXPECT_EQ(stateInt(end, "mapNo"), 44) << "stage 3's first map";
-  EXPECT_EQ(stateInt(end, "keyLatch"), 1);
+  for (const Checkpoint& c : kCheckpoints) {
+    const std::string state = readText(t.file(std::to_string(c.frame) + ".json"));
+    EXPECT_EQ(stateInt(state, "frame"), c.frame) << c.name;
+    EXPECT_EQ(stateInt(state, "gameState"), c.gameState) << c.name;
+    EXPECT_EQ(stateInt(state, "prevState"), c.prevState) << c.name;
+    EXPECT_EQ(stateInt(state, "mapNo"), c.mapNo) << c.name;
+    EXPECT_EQ(stateInt(state, "lives"), c.lives) << c.name;
+  }
 }
 
 }  // namespace

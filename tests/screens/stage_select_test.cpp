@@ -50,18 +50,6 @@ TEST(StageSelectGrid, FortressPathsAreDrawnUpToTheMarkerAfterTheHighestBit) {
     EXPECT_EQ(screens::fortressDotsShown(r.mode, r.h), r.dots) << "mode " << r.mode << " h " << r.h;
 }
 
-TEST(BossRushOrder, EverySeedGivesAPermutationOfTheEightBosses) {
-  world::GameRecord record;
-  for (std::uint32_t seed : {0u, 1u, 7u, 12345u, 0xFFFFFFFFu, 0x80000000u}) {
-    record.randState = seed;
-    record.setBossRushStageListMake();
-    std::array<int, 8> order{};
-    for (int i = 0; i < 8; ++i) order[i] = record.bossRushOrder[i];
-    std::sort(order.begin(), order.end());
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(order[i], i) << "seed " << seed;
-  }
-}
-
 class StageSelect : public CanvasTest {
  protected:
   void SetUp() override {
@@ -234,6 +222,17 @@ TEST_F(StageSelect, WithMenuCursorOneTheFurthestStageStartsByItself) {
     EXPECT_EQ(canvas->gameState, world::state::kBeamIn) << r.name;
     EXPECT_EQ(canvas->stage, r.stage) << r.name;
     EXPECT_EQ(canvas->mapNo, r.map) << r.name;
+  }
+}
+
+TEST_F(StageSelect, TheBossRushOrderIsAPermutationOfTheEightBossesForEverySeed) {
+  for (std::uint32_t seed : {0u, 1u, 7u, 12345u, 0xFFFFFFFFu, 0x80000000u}) {
+    canvas->randState = seed;
+    canvas->setBossRushStageListMake();
+    std::array<int, 8> order{};
+    for (int i = 0; i < 8; ++i) order[i] = canvas->bossRushOrder[i];
+    std::sort(order.begin(), order.end());
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(order[i], i) << "seed " << seed;
   }
 }
 
