@@ -66,8 +66,8 @@ void runTitleDemoFrame(MyCanvas& c) {
   g.setColor(0);
   g.fillRect(0, 0, 240, 240);
 
-  runSceneScripts(c);
-  drawMapAtScroll(c);
+  runObjectScripts(c);
+  drawScrolledMap(c);
   drawFlash(c);
   c.DrawScript();
 
@@ -75,7 +75,7 @@ void runTitleDemoFrame(MyCanvas& c) {
   for (const DemoMap& m : kDemoMaps) {
     if (progress != m.progress || c.mapNo != m.map) continue;
     buildMap(c, m.next);
-    clearScreen(c);
+    blankScreen(c);
     break;
   }
   if (progress == kDemoOver && c.mapNo == kLastDemoMap) leaveTitleDemo(c);

@@ -83,7 +83,7 @@ void enterEnding(MyCanvas& c) {
   }
   c.stageCursor = 0;
   c.subState = 1;
-  screens::drawMapAtScroll(c);
+  screens::drawScrolledMap(c);
   c.screenGraphics.trimming(0);
   c.screenGraphics.update();
   c.keyInput.reset(3);
@@ -104,9 +104,9 @@ void drawScene(MyCanvas& c) {
   GraphicsBrew& g = c.screenGraphics;
   if (c.scriptVars[kSplitPictureVar] == 0) {
     setClipToWidth(g, 256);
-    screens::drawMapAtScroll(c);
+    screens::drawScrolledMap(c);
   } else {
-    screens::drawMapAtScroll(c);
+    screens::drawScrolledMap(c);
     drawImageBand(g, c.images[51], -152, 96, 144, 0);
     drawImageBand(g, c.images[51], 120, 96, 144, 0);
   }
@@ -158,7 +158,7 @@ void secondFinalMap(MyCanvas& c) {
   p.y() = 0;
   c.Load_Game();
   c.MakeMap();
-  screens::clearScreen(c);
+  screens::blankScreen(c);
   canvas_sound::mPlay(c.soundPlayer, c.volumeLevel, 19, 1);
 }
 
@@ -168,7 +168,7 @@ void runScene(MyCanvas& c) {
   setClipToWidth(c.screenGraphics, 240);
   drawScene(c);
   sceneTiming(c);
-  screens::runSceneScripts(c);
+  screens::runObjectScripts(c);
   screens::drawFlash(c);
   c.DrawScript();
   drawCaptions(c);

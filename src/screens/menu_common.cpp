@@ -36,7 +36,7 @@ void showPlayScreen(MyCanvas& c) {
   c.ShutterClose();
   GraphicsBrew& g = c.screenGraphics;
   if (!drawsItsOwnScreen(c.mapNo)) {
-    if (!drawFlash(c)) drawMapAtScroll(c);
+    if (!drawFlash(c)) drawScrolledMap(c);
     g.trimming(0);
     g.update();
   }

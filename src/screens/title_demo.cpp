@@ -28,7 +28,7 @@ void startTitleDemo(MyCanvas& c) {
   c.setFps(10);
   clearSceneObjects(c);
   buildMap(c, kFirstDemoMap);
-  clearScreen(c);
+  blankScreen(c);
   c.virtualPad.back_disp(false, 0);
   c.subState = 501;
   // The lead object's scripts are what end the demo. Without it (a pack that lacks its

@@ -18,6 +18,7 @@ GameRecord::GameRecord() {
   placements.name("placement");
   placementGone.name("placement gone");
   bossBeaten.name("boss beaten");
+  digitBuffer.name("digit buffer");
   mapHeader.name("map header");
   mapCells.name("map cell");
   tileAttr.name("tile attribute");

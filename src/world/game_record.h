@@ -271,6 +271,10 @@ class GameRecord {
   Checked<std::int32_t, 8> optionRow;
   std::int32_t optionRowCount = 0;
   std::int32_t descDelay = 0;  // frames since the weapon cursor moved, up to 4
+  // ---- stage select, the screens after a stage and the map change ----
+  Checked<std::int32_t, 8> digitBuffer;  // a number's decimal digits, most significant first
+  std::int32_t mapMusicPending = 1;      // the fortress map starts its music again
+  std::int32_t mapChangeDone = 0;        // the map change has switched the map
 
   // ---- save ----
   Checked<std::int32_t, 12> records;

@@ -5,6 +5,7 @@
 #include "world/map_view.h"
 #include "world/my_canvas.h"
 #include "world/play_numbers.h"
+#include "world/player_numbers.h"
 #include "world/state_codes.h"
 #include "world/tile_attributes.h"
 

@@ -168,7 +168,7 @@ TEST_F(Menus, TitleInTheBossRushLeadsToTheContinueScreenOnTheRestartMap) {
   tap(canvas->bindUp);
   tap(canvas->keySelect);
   EXPECT_EQ(canvas->gameState, S::kContinue);
-  EXPECT_EQ(canvas->mapNo, 169);
+  EXPECT_EQ(canvas->savedMapNo, 169) << "the continue screen keeps the restart map";
   EXPECT_EQ(canvas->stageCursor, 0);
 }
 

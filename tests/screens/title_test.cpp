@@ -274,7 +274,7 @@ TEST_F(Title, NewGameAndContinueSetTheProgressOfTheFileAndStartTheStageSelect) {
     tap(canvas->keySelect);
     EXPECT_EQ(canvas->gameState, world::state::kStageSelect);
     EXPECT_EQ(canvas->prevState, world::state::kTitle);
-    EXPECT_EQ(canvas->subState, 0);
+    EXPECT_EQ(canvas->subState, 1) << "the stage select has entered on its grid";
     EXPECT_EQ(canvas->selectMode, 0);
     EXPECT_EQ(canvas->menuCursor, c.cursor);
     EXPECT_EQ(canvas->progressBits, c.progress);

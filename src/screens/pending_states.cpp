@@ -1,9 +1,0 @@
-// The states whose screens are still to come. Each is reached and draws nothing yet; a
-// handler moves out of this file when it is built.
-#include "world/my_canvas.h"
-
-void MyCanvas::Loop_StageSel() {}
-void MyCanvas::Loop_BossView() {}
-void MyCanvas::Loop_Continue() {}
-void MyCanvas::Loop_ChangeMap() {}
-void MyCanvas::Loop_BossRound() {}
