@@ -209,6 +209,8 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   void VehicleEnergy();
   void BeamOutFrame();
   void LeaveMap();
+  // Draws the beam the player arrives and leaves in, at its x and screen height y.
+  void drawBeam(int y);
   // Deletes the player's shots (class 1 objects in slots 1..255) and the support object.
   void DeletePlayerShots();
   // Raises map event `event` (the beam-out that resolves it follows).

@@ -12,12 +12,7 @@ namespace PL = world::play;
 
 namespace {
 
-// The beam's place in the player picture.
-constexpr int kBeamW = 8;
-constexpr int kBeamH = 32;
-constexpr int kBeamSX = 96;
-constexpr int kBeamSY = 224;
-constexpr int kBeamRise = 16;
+constexpr int kBeamRise = 16;  // pixels a frame
 
 constexpr int kEventItem1 = 1, kEventItem2 = 2, kEventWarp = 3;
 constexpr int kEventItem1Map = 23, kEventItem2Map = 48, kEventWarpMap = 164;
@@ -76,9 +71,7 @@ void MyCanvas::BeamOutFrame() {
   inputLock = 1;
   DrawScript();
   inputLock = keptLock;
-  world::ObjectRecord& player = objects.data()[0];
-  g.drawImage(images[2], player.x() - scrollX - 8, player.y() - kBeamRise * cursorBlink - 24,
-              kBeamW, kBeamH, kBeamSX, kBeamSY, GraphicsBrew::AnchorTopLeft);
+  drawBeam(objects.data()[0].y() - kBeamRise * cursorBlink - 24);
   ++cursorBlink;
 }
 

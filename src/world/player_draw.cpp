@@ -50,13 +50,17 @@ PlayerDraw planPlayerDraw(const GameRecord& r) {
 
 }  // namespace world
 
+void MyCanvas::drawBeam(int y) {
+  screenGraphics.drawImage(images[2], objects.data()[0].x() - scrollX - 8, y, kBeamW, kBeamH,
+                           kBeamSX, kBeamSY, GraphicsBrew::AnchorTopLeft);
+}
+
 void MyCanvas::drawPlayer() {
   GraphicsBrew& g = screenGraphics;
   world::ObjectRecord& player = objects.data()[0];
   if (gameState == world::state::kBeamIn) {
     if (inputLock == 0) {
-      g.drawImage(images[2], player.x() - scrollX - 8, player.y() - 16, kBeamW, kBeamH, kBeamSX,
-                  kBeamSY, GraphicsBrew::AnchorTopLeft);
+      drawBeam(player.y() - 16);
     }
     if (startY - player.y() > kBeamLands) {
       player.y() += kBeamFall;

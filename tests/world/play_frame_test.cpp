@@ -529,6 +529,101 @@ TEST_F(PlayFrame, AVehicleRunsOnItsWeaponsEnergyAndLeavesAtZero) {
   EXPECT_TRUE(leaveEffect);
 }
 
+TEST_F(PlayFrame, ARefillFreezesTheObjectsAndThePlayerUntilItIsDone) {
+  world::ObjectRecord& o = c->objects[10];
+  o.motion() = 300;
+  o.sleep() = 5;
+  player().energy() = 20;
+  c->energyRefill = 2;
+  c->Loop_Game();
+  EXPECT_EQ(player().energy(), 21);
+  EXPECT_EQ(o.sleep(), 5) << "the objects wait";
+  c->Loop_Game();
+  EXPECT_EQ(player().energy(), 22);
+  EXPECT_EQ(o.sleep(), 5);
+  c->Loop_Game();
+  EXPECT_EQ(o.sleep(), 4) << "the refill is over";
+
+  c->weapon = 2;
+  c->weaponEnergy[2] = 100;
+  c->weaponRefill = 2;
+  c->Loop_Game();
+  EXPECT_EQ(c->weaponEnergy[2], 104) << "four quarter units a step";
+  EXPECT_EQ(o.sleep(), 4);
+  c->Loop_Game();
+  EXPECT_EQ(c->weaponEnergy[2], 108);
+  c->Loop_Game();
+  EXPECT_EQ(o.sleep(), 3);
+}
+
+TEST_F(PlayFrame, TheWaterOfItsRoomsRisesAndFallsBetweenItsEnds) {
+  struct Row {
+    int map, top;
+  };
+  for (const Row& r : {Row{23, 80}, Row{25, 80}, Row{88, 64}, Row{24, 0}}) {
+    c->mapNo = r.map;
+    c->waterOffset = 0;
+    c->waterDirection = 0;
+    int highest = 0;
+    int lowestAfterTop = 999;
+    for (int f = 0; f < 60; ++f) {
+      c->MapWaterStep();
+      highest = std::max(highest, c->waterOffset);
+      if (highest == r.top) lowestAfterTop = std::min(lowestAfterTop, c->waterOffset);
+    }
+    EXPECT_EQ(highest, r.top) << "map " << r.map;
+    if (r.top != 0) {
+      EXPECT_EQ(lowestAfterTop, 0) << "map " << r.map << " turns at the top and comes back";
+    }
+  }
+}
+
+TEST_F(PlayFrame, TheTideOfItsRoomDrownsAPlayerFarRightAndLow) {
+  c->mapNo = 88;
+  struct Row {
+    int x, y;
+    bool drowns;
+  };
+  for (const Row& r :
+       {Row{257, 193, true}, Row{256, 193, false}, Row{257, 192, false}, Row{100, 230, false}}) {
+    player().x() = r.x;
+    player().y() = r.y;
+    player().energy() = 28;
+    c->MapWaterStep();
+    EXPECT_EQ(player().energy() == 0, r.drowns) << r.x << "," << r.y;
+  }
+}
+
+TEST_F(PlayFrame, TheDoorStaysOpenOnItsOneRoom) {
+  bossRoom();
+  c->mapNo = 56;
+  c->gameState = S::kBossEntry;
+  c->prevState = S::kBeamIn;
+  for (int f = 0; f < 30; ++f) c->Loop_Game();
+  EXPECT_EQ(c->shutterStep, 0);
+}
+
+TEST_F(PlayFrame, WithoutItsBarABossRoomDropsTheChargeAndTheWire) {
+  bossRoom();
+  c->gameState = S::kPlay;
+  c->chargeTimer = 20;
+  c->weapon = 11;
+  c->wireActive = 1;
+  c->wireState = 1;
+  c->inputLock = 1;
+  c->BossRoomWaitReset();
+  EXPECT_EQ(c->chargeTimer, 0);
+  EXPECT_EQ(c->weapon, 0);
+  EXPECT_EQ(c->wireActive, 0);
+  EXPECT_EQ(c->wireState, 0);
+  EXPECT_EQ(c->inputLock, 0);
+  c->stage = 14;
+  c->weapon = 11;
+  c->wireActive = 1;
+  c->BossRoomWaitReset();
+  EXPECT_EQ(c->weapon, 11) << "the wire stage keeps its wire";
+}
+
 TEST(BossBarColour, ByStageAndOnTheLaterStagesByRoom) {
   struct Row {
     int stage, map;
