@@ -1,5 +1,7 @@
 // Leaving a map upwards: the beam-out, then what the map's end leads to (the next screen,
 // a warp raised by a map event, or a stage cleared with its progress saved).
+#include <algorithm>
+
 #include "device/achievements.h"
 #include "sound/canvas_sound.h"
 #include "world/my_canvas.h"

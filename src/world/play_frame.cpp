@@ -1,15 +1,15 @@
 // One frame of play, in the order the game has always run it: keys and latches, the map's
 // entry and exit, the objects, the boss room, the player, the picture, then the keys that
 // leave play and the rooms that do something of their own.
-#include "handset/graphics_helpers.h"
+#include <algorithm>
+
 #include "sound/canvas_sound.h"
 #include "world/damage_table.h"
-#include "world/map_view.h"
 #include "world/my_canvas.h"
 #include "world/object_class.h"
 #include "world/play_numbers.h"
+#include "world/player_numbers.h"
 #include "world/state_codes.h"
-#include "world/weapon_shots.h"
 
 namespace S = world::state;
 namespace PL = world::play;

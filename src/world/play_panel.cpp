@@ -1,6 +1,8 @@
 // The picture of a play frame: the map (with the rooms whose water moves), the flash, the
 // objects and the player, the start blink, and the bottom panel with its bars, the captions
 // and the score.
+#include <algorithm>
+
 #include "handset/graphics_helpers.h"
 #include "world/map_view.h"
 #include "world/my_canvas.h"
