@@ -57,6 +57,18 @@ grid
 end
 )";
 
+// The colour of cell n of every sheet.
+std::array<std::uint8_t, 4> cellRGBA(int n) {
+  const int i = 1 + n % 250;
+  return {std::uint8_t(40 + i * 37 % 216), std::uint8_t(40 + i * 91 % 216),
+          std::uint8_t(40 + i * 53 % 216), 255};
+}
+
+std::uint32_t cellColour(int n) {
+  const std::array<std::uint8_t, 4> c = cellRGBA(n);
+  return std::uint32_t(c[0]) << 24 | std::uint32_t(c[1]) << 16 | std::uint32_t(c[2]) << 8 | 0xFF;
+}
+
 // A sheet of w x h cells, each filled with a colour of its own but for its top row and
 // left column, which stay transparent so neighbouring cells stand apart.
 std::vector<std::uint8_t> cellSheet(int width, int height, int cw, int ch) {
@@ -70,9 +82,7 @@ std::vector<std::uint8_t> cellSheet(int width, int height, int cw, int ch) {
     }
   std::vector<std::array<std::uint8_t, 4>> palette(251);
   palette[0] = {0, 0, 0, 0};
-  for (int i = 1; i < 251; ++i)
-    palette[std::size_t(i)] = {std::uint8_t(40 + i * 37 % 216), std::uint8_t(40 + i * 91 % 216),
-                               std::uint8_t(40 + i * 53 % 216), 255};
+  for (int n = 0; n < 250; ++n) palette[std::size_t(1 + n)] = cellRGBA(n);
   std::vector<std::uint8_t> png;
   std::string error;
   EXPECT_TRUE(formats::writeIndexedPNG(png, width, height, indices, palette, error)) << error;
@@ -167,6 +177,37 @@ TEST_F(WeaponMenuPicture, GridBarsTanksLivesCursorAndFigure) {
   engine::Bitmap expected;
   ASSERT_TRUE(engine::decodePNG(bytes->data(), bytes->size(), expected));
   EXPECT_EQ(firstMismatch(screen, expected), "");
+}
+
+TEST_F(WeaponMenuPicture, TheEndingScoreLeavesOutLeadingZerosButNotTheLast) {
+  writePack();
+  makeCanvas();
+  for (int guard = 0; guard < 400 && canvas->gameState != world::state::kTitle; ++guard) frame();
+  ASSERT_EQ(canvas->gameState, world::state::kTitle);
+  struct Case {
+    int score;
+    const char* shown;  // the digit at each of the eight places from x 116, '.' for none
+  };
+  const Case cases[] = {
+      {0, ".......0"}, {7, ".......7"}, {12345678, "12345678"}, {10203, "...10203"}};
+  for (const Case& c : cases) {
+    canvas->gameState = world::state::kFinalEnding;
+    canvas->subState = 0;
+    canvas->keyLatch = 1;
+    canvas->menuCursor = 1;
+    canvas->score = c.score;
+    frame();
+    canvas->scriptVars[169] = 1;
+    frame();
+    engine::Bitmap screen;
+    ASSERT_TRUE(kelp_lib::Lib_Render_Manager::getInstance()->readScreen(screen));
+    for (int i = 0; i < 8; ++i) {
+      const std::uint32_t got = screen.pixel(116 + 8 * i + 4, 148);
+      const std::uint32_t want =
+          c.shown[i] == '.' ? 0x000000FFu : cellColour(27 + c.shown[i] - '0');
+      EXPECT_EQ(got, want) << "score " << c.score << ", place " << i;
+    }
+  }
 }
 
 }  // namespace
