@@ -45,13 +45,7 @@ std::string roundCaption(int rushRound) {
 
 void MyCanvas::Loop_BossRound() {
   if (subState == 0) {
-    setFps(15);
-    virtualPad.set(1);
-    virtualPad.back_disp(false, 0);
-    mapNo = 0;
-    scrollX = 0;
-    Load_Map(0);
-    MakeMap();
+    screens::enterMapScreen(*this, 0);
     subState = 1;
     screenTimer = 0;
   }

@@ -2,6 +2,7 @@
 
 #include "handset/graphics_helpers.h"
 #include "screens/record_text.h"
+#include "screens/screen_steps.h"
 #include "sound/canvas_sound.h"
 #include "world/my_canvas.h"
 
@@ -22,13 +23,7 @@ std::string recordText(int value) {
 
 void MyCanvas::Loop_TOP5() {
   if (subState == 0) {
-    setFps(15);
-    virtualPad.set(1);
-    virtualPad.back_disp(false, 0);
-    mapNo = 196;
-    scrollX = 0;
-    Load_Map(196);
-    MakeMap();
+    screens::enterMapScreen(*this, 196);
     subState = 1;
   }
   screenGraphics.setColor(0xFFFFFF);

@@ -64,6 +64,16 @@ void recolourFortressTiles(MyCanvas& c) {
   c.images[6].setPalette(palette);
 }
 
+void enterMapScreen(MyCanvas& c, int map) {
+  c.setFps(15);
+  c.virtualPad.set(1);
+  c.virtualPad.back_disp(false, 0);
+  c.mapNo = map;
+  c.scrollX = 0;
+  c.Load_Map(map);
+  c.MakeMap();
+}
+
 void blankScreen(MyCanvas& c) {
   c.screenGraphics.setColor(0);
   c.screenGraphics.fillRect(0, 0, 240, 240);

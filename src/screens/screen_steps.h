@@ -32,6 +32,9 @@ bool drawFlash(MyCanvas& c);
 void fillWeaponEnergy(MyCanvas& c);
 // Maps 41 and 42 show their tiles in the colours of the stage around them.
 void recolourFortressTiles(MyCanvas& c);
+// A screen drawn over map `map` at its start: 15 frames a second, the menu pad without its
+// back button.
+void enterMapScreen(MyCanvas& c, int map);
 // Fills the screen black and shows it at once.
 void blankScreen(MyCanvas& c);
 // The boss-rush caption of round rushRound + 1; rounds past 10 all read "Round 10".
