@@ -51,7 +51,7 @@ const std::vector<Flag>& flags() {
        "a whole number from 1 to 8"},
       {"--fullscreen", nullptr, "fill the screen",
        [](Options& o, const std::string&) { return o.fullscreen = true; }},
-      {"--pad", "MODE", "on-screen pad: show, hide, or auto (shown after touch or mouse)",
+      {"--pad", "MODE", "on-screen pad: show, hide, or auto (shown once touch or mouse is used)",
        [](Options& o, const std::string& v) {
          if (v != "show" && v != "hide" && v != "auto") return false;
          o.pad = v;
