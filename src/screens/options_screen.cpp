@@ -1,6 +1,7 @@
 // The options screen (state 180): the settings, each saved the moment it changes, and from
 // play also STAGE SELECT and TITLE; back returns to the title or to the play state that
 // opened it.
+#include "device/lib_device_system.h"
 #include "handset/graphics_helpers.h"
 #include "screens/menus.h"
 #include "screens/option_rows.h"
@@ -86,6 +87,8 @@ void enterOptions(MyCanvas& c) {
   c.MakeMap();
   if (!fromTitle(c) && !fromLayouts)
     canvas_sound::mPlay(c.soundPlayer, c.volumeLevel, screens::kMenuMoveSound, 1);
+  // A controller that rumbles may have been plugged in or out since the last time.
+  c.vibratorAvailable = kelp_lib::Lib_DeviceSystem::isVibrator() ? 1 : 0;
   const screens::OptionRows rows =
       screens::buildOptionRows(c.vibratorAvailable != 0, fromTitle(c), c.gameFile == kBossRush);
   for (int i = 0; i < screens::kOptionItems; ++i) c.optionRow[i] = rows.row[std::size_t(i)];

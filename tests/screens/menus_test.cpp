@@ -1,5 +1,6 @@
 // The screens over play on a canvas without a pack: the options screen's ways back and its
 // saved values, the weapon menu's OK, cancel and tank, and the endings' ways out.
+#include "platform/host/bridge.h"
 #include "screens/canvas_fixture.h"
 #include "world/player_numbers.h"
 #include "world/save_layout.h"
@@ -54,6 +55,20 @@ class Menus : public CanvasTest {
     canvas->Repaint();
     release(code);
   }
+  // The host answers that a controller which rumbles is (or is not) present.
+  static void setRumble(bool present) {
+    host::Bridge& bridge = host::Bridge::instance();
+    if (!present) {
+      bridge.removeStatic(host::kActivityClass, "isVibrator", "()Z");
+      return;
+    }
+    bridge.defineStatic(host::kActivityClass, "isVibrator", "()Z",
+                        [](const std::vector<host::Arg>&) { return 1; });
+  }
+  void TearDown() override {
+    setRumble(false);
+    CanvasTest::TearDown();
+  }
   void down(int times) {
     for (int i = 0; i < times; ++i) tap(canvas->bindDown);
   }
@@ -76,8 +91,9 @@ TEST_F(Menus, OptionsOpenedFromPlayGoBackToTheVeryStateThatOpenedThem) {
 }
 
 TEST_F(Menus, OptionsFromTheTitleReturnToTheTitle) {
-  canvas->vibratorAvailable = 1;
+  setRumble(true);
   openOptionsFrom(S::kTitle, 0, 0);
+  EXPECT_EQ(canvas->vibratorAvailable, 1);
   EXPECT_EQ(canvas->optionRowCount, 6);
   press(canvas->keyBack);
   canvas->Repaint();
@@ -125,8 +141,9 @@ TEST_F(Menus, EveryValueRowIsSavedAtOnce) {
     EXPECT_EQ(canvas->get(row.offset), after) << row.offset;
     EXPECT_EQ(savedFile()[std::size_t(row.offset + 3)], after) << row.offset;
   }
-  canvas->vibratorAvailable = 1;
+  setRumble(true);
   openOptionsFrom(S::kPlay, 12, 0);
+  EXPECT_EQ(canvas->optionRowCount, 8) << "a controller that rumbles was plugged in meanwhile";
   down(1);
   tap(canvas->bindRight);
   EXPECT_EQ(canvas->vibrationOff, 1);
