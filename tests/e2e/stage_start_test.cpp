@@ -1,0 +1,69 @@
+// Every map of a stage, entered by --warp, lets the player beam in and stand at its start:
+// a start inside a wall, over a pit or on spikes would show here as a fall or a loss.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using testing_support::readText;
+using testing_support::runProgram;
+using testing_support::TempDir;
+
+int field(const std::string& json, const std::string& key) {
+  std::smatch m;
+  const std::regex pattern("\"" + key + "\":(-?[0-9]+)");
+  return std::regex_search(json, m, pattern) ? std::stoi(m[1]) : -12345;
+}
+
+// The player's record is the dump's "player" array: x is field 4, y field 5, energy 33.
+int playerField(const std::string& json, int index) {
+  const std::size_t at = json.find("\"player\":[");
+  if (at == std::string::npos) return -12345;
+  std::size_t p = at + 10;
+  for (int i = 0; i < index; ++i) p = json.find(',', p) + 1;
+  return std::stoi(json.substr(p));
+}
+
+struct StageMaps {
+  int stage;
+  int first;
+  int last;
+  int raisedFloorMap;  // a boss room whose floor is raised to meet its door, or -1
+};
+
+constexpr int kFloorY = 192;
+constexpr int kRaisedFloorY = 160;
+constexpr int kFullEnergy = 28;
+constexpr int kPlay = 20;
+constexpr int kBossEntry = 100;
+constexpr int kBossFight = 110;
+
+TEST(StageStarts, ThePlayerStandsAtTheStartOfEveryMap) {
+  const StageMaps stages[] = {
+      {4, 53, 62, -1}, {5, 63, 73, 73}, {6, 74, 84, -1}, {7, 85, 93, -1}};
+  for (const StageMaps& s : stages) {
+    for (int map = s.first; map <= s.last; ++map) {
+      TempDir t;
+      const std::string warp = std::to_string(s.stage) + ":" + std::to_string(map);
+      auto r = runProgram({testing_support::gamePath(), "--headless", "--frames", "240", "--seed",
+                           "1", "--save-dir", t.file("save"), "--warp", warp, "--dump-state",
+                           t.file("state.json")});
+      ASSERT_EQ(r.status, 0) << warp << ": " << r.err;
+      const std::string state = readText(t.file("state.json"));
+      EXPECT_EQ(field(state, "mapNo"), map) << warp;
+      const int gameState = field(state, "gameState");
+      EXPECT_TRUE(gameState == kPlay || gameState == kBossEntry || gameState == kBossFight)
+          << warp << " state " << gameState;
+      EXPECT_EQ(playerField(state, 5), map == s.raisedFloorMap ? kRaisedFloorY : kFloorY)
+          << warp;
+      EXPECT_EQ(playerField(state, 33), kFullEnergy) << warp;
+    }
+  }
+}
+
+}  // namespace
