@@ -14,14 +14,14 @@ using testing_support::readText;
 using testing_support::runProgram;
 using testing_support::TempDir;
 
-int field(const std::string& json, const std::string& key) {
+int startStateField(const std::string& json, const std::string& key) {
   std::smatch m;
   const std::regex pattern("\"" + key + "\":(-?[0-9]+)");
   return std::regex_search(json, m, pattern) ? std::stoi(m[1]) : -12345;
 }
 
 // The player's record is the dump's "player" array: x is field 4, y field 5, energy 33.
-int playerField(const std::string& json, int index) {
+int startPlayerField(const std::string& json, int index) {
   const std::size_t at = json.find("\"player\":[");
   if (at == std::string::npos) return -12345;
   std::size_t p = at + 10;
@@ -44,8 +44,7 @@ constexpr int kBossEntry = 100;
 constexpr int kBossFight = 110;
 
 TEST(StageStarts, ThePlayerStandsAtTheStartOfEveryMap) {
-  const StageMaps stages[] = {
-      {4, 53, 62, -1}, {5, 63, 73, 73}, {6, 74, 84, -1}, {7, 85, 93, -1}};
+  const StageMaps stages[] = {{4, 53, 62, -1}, {5, 63, 73, 73}, {6, 74, 84, -1}, {7, 85, 93, -1}};
   for (const StageMaps& s : stages) {
     for (int map = s.first; map <= s.last; ++map) {
       TempDir t;
@@ -55,13 +54,15 @@ TEST(StageStarts, ThePlayerStandsAtTheStartOfEveryMap) {
                            t.file("state.json")});
       ASSERT_EQ(r.status, 0) << warp << ": " << r.err;
       const std::string state = readText(t.file("state.json"));
-      EXPECT_EQ(field(state, "mapNo"), map) << warp;
-      const int gameState = field(state, "gameState");
+      EXPECT_EQ(startStateField(state, "mapNo"), map) << warp;
+      const int gameState = startStateField(state, "gameState");
       EXPECT_TRUE(gameState == kPlay || gameState == kBossEntry || gameState == kBossFight)
           << warp << " state " << gameState;
-      EXPECT_EQ(playerField(state, 5), map == s.raisedFloorMap ? kRaisedFloorY : kFloorY)
+      EXPECT_EQ(startPlayerField(state, 5), map == s.raisedFloorMap ? kRaisedFloorY : kFloorY)
           << warp;
-      EXPECT_EQ(playerField(state, 33), kFullEnergy) << warp;
+      // In a boss room the fight may have begun by now; elsewhere nothing has reached the
+      // player yet.
+      if (map != s.last) EXPECT_EQ(startPlayerField(state, 33), kFullEnergy) << warp;
     }
   }
 }
