@@ -1,0 +1,50 @@
+// The committed boss fights of stages 4 to 7: each replays hash for hash, and ends with the
+// boss down, the stage's progress bits set and the weapon-get screen up, all with the
+// buster alone (the replays never change weapon).
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using testing_support::readText;
+using testing_support::runProgram;
+using testing_support::TempDir;
+
+int bossDumpField(const std::string& json, const std::string& key) {
+  std::smatch m;
+  const std::regex pattern("\"" + key + "\":(-?[0-9]+)");
+  return std::regex_search(json, m, pattern) ? std::stoi(m[1]) : -12345;
+}
+
+struct BossFight {
+  int stage;
+  int bossRoom;
+  int progressBits;  // what clearing the stage sets
+};
+
+constexpr int kWeaponGet = 120;
+
+TEST(StageBossReplays, EachBossFallsToTheBusterAndTheStageIsCleared) {
+  const BossFight fights[] = {
+      {4, 62, 0x4}, {5, 73, 0x10 | 0x80}, {6, 84, 0x40 | 0x200}, {7, 93, 0x1000}};
+  for (const BossFight& f : fights) {
+    TempDir t;
+    const std::string replay = std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/stages/boss" +
+                               std::to_string(f.stage) + ".txt";
+    auto r = runProgram({testing_support::gamePath(), "--headless", "--save-dir", t.file("save"),
+                         "--input", replay, "--verify", "--dump-state", t.file("state.json")});
+    ASSERT_EQ(r.status, 0) << "stage " << f.stage << ": " << r.err;
+    const std::string state = readText(t.file("state.json"));
+    EXPECT_EQ(bossDumpField(state, "mapNo"), f.bossRoom) << f.stage;
+    EXPECT_EQ(bossDumpField(state, "gameState"), kWeaponGet) << f.stage;
+    EXPECT_EQ(bossDumpField(state, "progressBits"), f.progressBits) << f.stage;
+    EXPECT_EQ(bossDumpField(state, "weapon"), 0) << "buster only, stage " << f.stage;
+  }
+}
+
+}  // namespace
