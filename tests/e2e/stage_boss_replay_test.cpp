@@ -1,4 +1,5 @@
-// The committed boss fights of stages 4 to 7: each replays hash for hash, and ends with the
+// The committed runs of stages 4 to 7 (stage 4 from its first map, the others from their
+// boss rooms): each replays hash for hash, and ends with the
 // boss down, the stage's progress bits set and the game gone on to the weapon-get screen
 // or past it to the stage select, all with the buster alone (the replays never change
 // weapon).
@@ -23,7 +24,7 @@ int bossDumpField(const std::string& json, const std::string& key) {
 }
 
 struct BossFight {
-  int stage;
+  const char* replay;
   int progressBits;  // what clearing the stage sets
 };
 
@@ -31,20 +32,24 @@ constexpr int kWeaponGet = 120;
 constexpr int kStageSelect = 50;
 
 TEST(StageBossReplays, EachBossFallsToTheBusterAndTheStageIsCleared) {
-  const BossFight fights[] = {{4, 0x4}, {5, 0x10 | 0x80}, {6, 0x40 | 0x200}, {7, 0x1000}};
+  const BossFight fights[] = {{"stage4", 0x4},
+                              {"boss4", 0x4},
+                              {"boss5", 0x10 | 0x80},
+                              {"boss6", 0x40 | 0x200},
+                              {"boss7", 0x1000}};
   for (const BossFight& f : fights) {
     TempDir t;
-    const std::string replay = std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/stages/boss" +
-                               std::to_string(f.stage) + ".txt";
+    const std::string replay =
+        std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/stages/" + f.replay + ".txt";
     auto r = runProgram({testing_support::gamePath(), "--headless", "--save-dir", t.file("save"),
                          "--input", replay, "--verify", "--dump-state", t.file("state.json")});
-    ASSERT_EQ(r.status, 0) << "stage " << f.stage << ": " << r.err;
+    ASSERT_EQ(r.status, 0) << f.replay << ": " << r.err;
     const std::string state = readText(t.file("state.json"));
     const int gameState = bossDumpField(state, "gameState");
     EXPECT_TRUE(gameState == kWeaponGet || gameState == kStageSelect)
-        << f.stage << ": " << gameState;
-    EXPECT_EQ(bossDumpField(state, "progressBits"), f.progressBits) << f.stage;
-    EXPECT_EQ(bossDumpField(state, "weapon"), 0) << "buster only, stage " << f.stage;
+        << f.replay << ": " << gameState;
+    EXPECT_EQ(bossDumpField(state, "progressBits"), f.progressBits) << f.replay;
+    EXPECT_EQ(bossDumpField(state, "weapon"), 0) << "buster only, " << f.replay;
   }
 }
 
