@@ -65,5 +65,4 @@ void MyCanvas::Loop_Logo() {
     kelp_lib::GooglePlayGamesManager::GooglePlayGamesConnect();
   }
   changeState(world::state::kLoading);
-  keyLatch = 1;
 }

@@ -73,7 +73,6 @@ bool fileHasPlayed(MyCanvas& c, int progressSlot, int tanksSlot) {
 
 void startGame(MyCanvas& c) {
   c.changeState(world::state::kStageSelect);
-  c.keyLatch = 1;
   c.subState = 0;
   c.selectMode = 0;
   menuSound(c, kStartSound);

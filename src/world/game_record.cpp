@@ -87,6 +87,7 @@ void GameRecord::fillTables(const DefaultKeys& keys) {
 void GameRecord::changeState(std::int32_t code) {
   prevState = gameState;
   gameState = code;
+  keyLatch = 1;
 }
 
 void GameRecord::FlagInit() {

@@ -66,7 +66,8 @@ class GameRecord {
   void fillTables(const DefaultKeys& keys);
   // Resets the per-stage player and stage state.
   void FlagInit();
-  // Moves to state `code`, keeping the one it leaves in prevState, as every change does.
+  // Moves to state `code` as every change does: the state it leaves goes to prevState, and
+  // keyLatch is set so that a key still held does nothing on the new screen.
   void changeState(std::int32_t code);
 
   // The records tables (table 1: entries 1..5, table 2: entries 7..11).

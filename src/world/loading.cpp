@@ -78,7 +78,6 @@ void MyCanvas::Loop_Init() {
       for (int n : kStartupPictures) readGrp(n);
       loadStep = 0;
       changeState(world::state::kTitle);
-      keyLatch = 1;
       subState = world::state::kTitleDemoPhase;
       frameSkip = 0;
       kelp_lib::Lib_MultiInput::getInstance()->backKeyPressed = 0;

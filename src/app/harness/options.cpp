@@ -77,7 +77,7 @@ const std::vector<Flag>& flags() {
        [](Options& o, const std::string& v) { return o.inputFile = v, true; }},
       {"--verify", nullptr, "with --input: stop with status 3 at the first hash that differs",
        [](Options& o, const std::string&) { return o.verify = true; }},
-      {"--record", "FILE", "write live input, with state hashes, to FILE",
+      {"--record", "FILE", "write live input, the save it starts from and state hashes to FILE",
        [](Options& o, const std::string& v) { return o.recordFile = v, true; }},
       {"--screenshot", "FILE[@FRAME]", "save the whole design area as PNG (last frame default)",
        [](Options& o, const std::string& v) {
