@@ -141,6 +141,8 @@ int main(int argc, char** argv) {
   view.headless = options.headless;
   view.scale = options.scale;
   view.fullscreen = options.fullscreen;
+  view.integerScale = options.integerScale;
+  view.pauseOnFocusLoss = options.pauseOnFocusLoss;
   if (options.deviceScreenSet) view.deviceScreen = options.deviceScreen;
   engine::Director& director = engine::Director::instance();
   if (!director.createView(view, error)) return fail(error);

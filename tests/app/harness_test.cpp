@@ -28,6 +28,16 @@ TEST(Options, FramedTargetsAndValues) {
   EXPECT_EQ(o.warpMap, 7);
 }
 
+TEST(Options, DesktopWindowChoices) {
+  const app::Options defaults = parse({});
+  EXPECT_FALSE(defaults.integerScale);
+  EXPECT_TRUE(defaults.pauseOnFocusLoss);
+  const app::Options chosen = parse({"--scale-mode", "integer", "--no-pause-on-focus-loss"});
+  EXPECT_TRUE(chosen.integerScale);
+  EXPECT_FALSE(chosen.pauseOnFocusLoss);
+  EXPECT_FALSE(parse({"--scale-mode=integer", "--scale-mode=fit"}).integerScale);
+}
+
 TEST(Options, BadFlagsGiveOneClearReason) {
   const std::vector<std::vector<std::string>> bad = {
       {"--bogus"},      {"--frames"},      {"--frames", "-3"},
@@ -50,6 +60,8 @@ TEST(Options, ABadValueNamesTheValuesTheFlagTakes) {
       {{"--scale", "9"}, "bad value '9' for --scale (expected a whole number from 1 to 8)"},
       {{"--scale=0"}, "bad value '0' for --scale (expected a whole number from 1 to 8)"},
       {{"--pad", "maybe"}, "bad value 'maybe' for --pad (expected show, hide or auto)"},
+      {{"--scale-mode", "sharp"}, "bad value 'sharp' for --scale-mode (expected fit or integer)"},
+      {{"--no-pause-on-focus-loss=1"}, "--no-pause-on-focus-loss takes no value"},
       {{"--warp", "3:x"},
        "bad value '3:x' for --warp (expected STAGE from 0 to 255, or STAGE:MAP with MAP from 0 "
        "to 4095)"},
@@ -69,11 +81,12 @@ TEST(Options, ABadValueNamesTheValuesTheFlagTakes) {
 TEST(Options, HelpListsEveryFlag) {
   std::string help = app::helpText();
   for (const char* flag :
-       {"--data",          "--save-dir",  "--scale",      "--fullscreen",  "--pad",
-        "--headless",      "--frames",    "--uncapped",   "--seed",        "--input",
-        "--verify",        "--record",    "--screenshot", "--screen-shot", "--dump-state",
-        "--device-screen", "--print-fit", "--print-keys", "--warp",        "--validate-data",
-        "--help",          "--version"}) {
+       {"--data",       "--save-dir",    "--scale",      "--fullscreen",
+        "--pad",        "--headless",    "--frames",     "--uncapped",
+        "--seed",       "--input",       "--verify",     "--record",
+        "--screenshot", "--screen-shot", "--dump-state", "--device-screen",
+        "--print-fit",  "--print-keys",  "--warp",       "--validate-data",
+        "--help",       "--version",     "--scale-mode", "--no-pause-on-focus-loss"}) {
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
   }
 }

@@ -49,8 +49,17 @@ const std::vector<Flag>& flags() {
          return parseRange(v, 1, 8, n) ? (o.scale = int(n), true) : false;
        },
        "a whole number from 1 to 8"},
-      {"--fullscreen", nullptr, "fill the screen",
+      {"--fullscreen", nullptr, "fill the screen (F11 or Alt+Enter toggles it while playing)",
        [](Options& o, const std::string&) { return o.fullscreen = true; }},
+      {"--scale-mode", "MODE", "fit: as large as fits; integer: whole multiples only (sharp)",
+       [](Options& o, const std::string& v) {
+         if (v != "fit" && v != "integer") return false;
+         o.integerScale = v == "integer";
+         return true;
+       },
+       "fit or integer"},
+      {"--no-pause-on-focus-loss", nullptr, "keep playing while another window has the focus",
+       [](Options& o, const std::string&) { return !(o.pauseOnFocusLoss = false); }},
       {"--pad", "MODE", "on-screen pad: show, hide, or auto (shown once touch or mouse is used)",
        [](Options& o, const std::string& v) {
          if (v != "show" && v != "hide" && v != "auto") return false;
@@ -202,6 +211,8 @@ std::string helpText() {
       "  controller: d-pad or left stick, A jump, B or X shot, Y weapon,\n"
       "              Start menu / OK, Back option / back\n"
       "  mouse button 1 or touch: the on-screen pad\n"
+      "  F11 or Alt+Enter    fullscreen    F12      screenshot (to $XDG_PICTURES_DIR/vantor,\n"
+      "                                             else $XDG_DATA_HOME/vantor/screenshots)\n"
       "\nenvironment: VANTOR_DATA (data folder), XDG_DATA_HOME (saves), VANTOR_FONT (font)\n";
   return text;
 }

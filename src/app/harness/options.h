@@ -19,6 +19,8 @@ struct Options {
   std::string saveDir;
   int scale = 0;
   bool fullscreen = false;
+  bool integerScale = false;
+  bool pauseOnFocusLoss = true;
   std::string pad = "auto";
   bool headless = false;
   long long frames = -1;  // -1: until the window closes (headless: see runner)
