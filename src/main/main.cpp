@@ -63,6 +63,10 @@ int main(int argc, char** argv) {
     std::fputs(app::helpText().c_str(), stdout);
     return 0;
   }
+  if (options.printMan) {
+    std::fputs(app::manualPage().c_str(), stdout);
+    return 0;
+  }
   if (options.version) {
     std::fputs(app::versionText().c_str(), stdout);
     return 0;

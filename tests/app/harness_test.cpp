@@ -38,6 +38,25 @@ TEST(Options, DesktopWindowChoices) {
   EXPECT_FALSE(parse({"--scale-mode=integer", "--scale-mode=fit"}).integerScale);
 }
 
+// The manual page comes from the flag table, with the hyphens roff would otherwise break.
+TEST(Options, TheManualPageListsEveryFlagOfTheHelp) {
+  const std::string help = app::helpText();
+  const std::string page = app::manualPage();
+  EXPECT_EQ(page.rfind(".TH VANTOR 6", 0), 0u);
+  std::size_t at = 0;
+  int flagsSeen = 0;
+  while ((at = help.find("\n  --", at)) != std::string::npos) {
+    const std::size_t start = at + 3;
+    const std::size_t end = help.find_first_of(" \n", start);
+    std::string escaped;
+    for (char c : help.substr(start, end - start)) escaped += c == '-' ? "\\-" : std::string(1, c);
+    EXPECT_NE(page.find("\\fB" + escaped + "\\fR"), std::string::npos) << escaped;
+    ++flagsSeen;
+    at = end;
+  }
+  EXPECT_GT(flagsSeen, 20);
+}
+
 TEST(Options, BadFlagsGiveOneClearReason) {
   const std::vector<std::vector<std::string>> bad = {
       {"--bogus"},      {"--frames"},      {"--frames", "-3"},
@@ -86,7 +105,8 @@ TEST(Options, HelpListsEveryFlag) {
         "--seed",       "--input",       "--verify",     "--record",
         "--screenshot", "--screen-shot", "--dump-state", "--device-screen",
         "--print-fit",  "--print-keys",  "--warp",       "--validate-data",
-        "--help",       "--version",     "--scale-mode", "--no-pause-on-focus-loss"}) {
+        "--help",       "--version",     "--scale-mode", "--no-pause-on-focus-loss",
+        "--print-man"}) {
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
   }
 }
