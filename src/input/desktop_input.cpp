@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/engine/controller_mappings.h"
 #include "platform/engine/controllers.h"
 #include "platform/engine/director.h"
 
@@ -29,7 +30,9 @@ void startDesktopInput(bool windowed) {
   std::string error;
   if (!engine::Controllers::instance().enable(error)) {
     std::fprintf(stderr, "vantor: no game controllers: %s\n", error.c_str());
+    return;
   }
+  engine::loadControllerMappings(engine::controllerMappingsPath());
 }
 
 DesktopInput& DesktopInput::instance() {

@@ -63,6 +63,10 @@ int main(int argc, char** argv) {
     std::fputs(app::helpText().c_str(), stdout);
     return 0;
   }
+  if (options.printMan) {
+    std::fputs(app::manualPage().c_str(), stdout);
+    return 0;
+  }
   if (options.version) {
     std::fputs(app::versionText().c_str(), stdout);
     return 0;
@@ -141,6 +145,8 @@ int main(int argc, char** argv) {
   view.headless = options.headless;
   view.scale = options.scale;
   view.fullscreen = options.fullscreen;
+  view.integerScale = options.integerScale;
+  view.pauseOnFocusLoss = options.pauseOnFocusLoss;
   if (options.deviceScreenSet) view.deviceScreen = options.deviceScreen;
   engine::Director& director = engine::Director::instance();
   if (!director.createView(view, error)) return fail(error);

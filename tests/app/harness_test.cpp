@@ -28,6 +28,35 @@ TEST(Options, FramedTargetsAndValues) {
   EXPECT_EQ(o.warpMap, 7);
 }
 
+TEST(Options, DesktopWindowChoices) {
+  const app::Options defaults = parse({});
+  EXPECT_FALSE(defaults.integerScale);
+  EXPECT_TRUE(defaults.pauseOnFocusLoss);
+  const app::Options chosen = parse({"--scale-mode", "integer", "--no-pause-on-focus-loss"});
+  EXPECT_TRUE(chosen.integerScale);
+  EXPECT_FALSE(chosen.pauseOnFocusLoss);
+  EXPECT_FALSE(parse({"--scale-mode=integer", "--scale-mode=fit"}).integerScale);
+}
+
+// The manual page comes from the flag table, with the hyphens roff would otherwise break.
+TEST(Options, TheManualPageListsEveryFlagOfTheHelp) {
+  const std::string help = app::helpText();
+  const std::string page = app::manualPage();
+  EXPECT_EQ(page.rfind(".TH VANTOR 6", 0), 0u);
+  std::size_t at = 0;
+  int flagsSeen = 0;
+  while ((at = help.find("\n  --", at)) != std::string::npos) {
+    const std::size_t start = at + 3;
+    const std::size_t end = help.find_first_of(" \n", start);
+    std::string escaped;
+    for (char c : help.substr(start, end - start)) escaped += c == '-' ? "\\-" : std::string(1, c);
+    EXPECT_NE(page.find("\\fB" + escaped + "\\fR"), std::string::npos) << escaped;
+    ++flagsSeen;
+    at = end;
+  }
+  EXPECT_GT(flagsSeen, 20);
+}
+
 TEST(Options, BadFlagsGiveOneClearReason) {
   const std::vector<std::vector<std::string>> bad = {
       {"--bogus"},      {"--frames"},      {"--frames", "-3"},
@@ -50,6 +79,8 @@ TEST(Options, ABadValueNamesTheValuesTheFlagTakes) {
       {{"--scale", "9"}, "bad value '9' for --scale (expected a whole number from 1 to 8)"},
       {{"--scale=0"}, "bad value '0' for --scale (expected a whole number from 1 to 8)"},
       {{"--pad", "maybe"}, "bad value 'maybe' for --pad (expected show, hide or auto)"},
+      {{"--scale-mode", "sharp"}, "bad value 'sharp' for --scale-mode (expected fit or integer)"},
+      {{"--no-pause-on-focus-loss=1"}, "--no-pause-on-focus-loss takes no value"},
       {{"--warp", "3:x"},
        "bad value '3:x' for --warp (expected STAGE from 0 to 255, or STAGE:MAP with MAP from 0 "
        "to 4095)"},
@@ -69,11 +100,13 @@ TEST(Options, ABadValueNamesTheValuesTheFlagTakes) {
 TEST(Options, HelpListsEveryFlag) {
   std::string help = app::helpText();
   for (const char* flag :
-       {"--data",          "--save-dir",  "--scale",      "--fullscreen",  "--pad",
-        "--headless",      "--frames",    "--uncapped",   "--seed",        "--input",
-        "--verify",        "--record",    "--screenshot", "--screen-shot", "--dump-state",
-        "--device-screen", "--print-fit", "--print-keys", "--warp",        "--validate-data",
-        "--help",          "--version"}) {
+       {"--data",       "--save-dir",    "--scale",      "--fullscreen",
+        "--pad",        "--headless",    "--frames",     "--uncapped",
+        "--seed",       "--input",       "--verify",     "--record",
+        "--screenshot", "--screen-shot", "--dump-state", "--device-screen",
+        "--print-fit",  "--print-keys",  "--warp",       "--validate-data",
+        "--help",       "--version",     "--scale-mode", "--no-pause-on-focus-loss",
+        "--print-man"}) {
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
   }
 }

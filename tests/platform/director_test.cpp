@@ -18,13 +18,15 @@ struct FitCase {
   Size window;
   Size design;
   float scale, offsetX, offsetY;
+  bool wholeMultiples = false;
 };
 
 class FitTest : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(FitTest, ScalesUniformlyAndCentresWithBars) {
   const FitCase& c = GetParam();
-  const engine::internal::ViewFit fit = engine::internal::fitDesign(c.window, c.design);
+  const engine::internal::ViewFit fit =
+      engine::internal::fitDesign(c.window, c.design, c.wholeMultiples);
   EXPECT_FLOAT_EQ(fit.scale, c.scale);
   EXPECT_FLOAT_EQ(fit.offsetX, c.offsetX);
   EXPECT_FLOAT_EQ(fit.offsetY, c.offsetY);
@@ -47,7 +49,14 @@ INSTANTIATE_TEST_SUITE_P(Windows, FitTest,
                                            // Taller: bars above and below, offsets on whole pixels.
                                            FitCase{{1000, 1000}, {1280, 720}, 0.78125f, 0, 218},
                                            FitCase{{800, 600}, {1280, 900}, 0.625f, 0, 18},
-                                           FitCase{{1280, 720}, {1280, 900}, 0.8f, 128, 0}));
+                                           FitCase{{1280, 720}, {1280, 900}, 0.8f, 128, 0},
+                                           // Whole multiples: 1.5 rounds down to 1, bars all round.
+                                           FitCase{{1920, 1080}, {1280, 720}, 1, 320, 180, true},
+                                           // Just at and just under a double size.
+                                           FitCase{{2560, 1440}, {1280, 720}, 2, 0, 0, true},
+                                           FitCase{{2559, 1440}, {1280, 720}, 1, 639, 360, true},
+                                           // Smaller than the design area: it still shrinks.
+                                           FitCase{{640, 360}, {1280, 720}, 0.5f, 0, 0, true}));
 
 TEST(Director, HeadlessReportsTheDeviceScreenUntilADesignSizeIsSet) {
   engine::Director& director = engine::Director::instance();

@@ -53,6 +53,10 @@ TEST(DataDirectory, LookupOrder) {
   }
   EnvGuard noEnv("VANTOR_DATA", nullptr);
   EXPECT_EQ(FileUtils::findDataDirectory("", t.file("bin")), t.file("data"));
+  // Installed: no built pack beside the program, the installed one under its prefix.
+  t.write("prefix/bin/x", "");
+  t.write("prefix/share/vantor/x", "");
+  EXPECT_EQ(FileUtils::findDataDirectory("", t.file("prefix/bin")), t.file("prefix/share/vantor"));
 }
 
 TEST(DataDirectory, WritableDirectoryFollowsXdg) {

@@ -49,8 +49,17 @@ const std::vector<Flag>& flags() {
          return parseRange(v, 1, 8, n) ? (o.scale = int(n), true) : false;
        },
        "a whole number from 1 to 8"},
-      {"--fullscreen", nullptr, "fill the screen",
+      {"--fullscreen", nullptr, "fill the screen (F11 or Alt+Enter toggles it while playing)",
        [](Options& o, const std::string&) { return o.fullscreen = true; }},
+      {"--scale-mode", "MODE", "fit: as large as fits; integer: whole multiples only (sharp)",
+       [](Options& o, const std::string& v) {
+         if (v != "fit" && v != "integer") return false;
+         o.integerScale = v == "integer";
+         return true;
+       },
+       "fit or integer"},
+      {"--no-pause-on-focus-loss", nullptr, "keep playing while another window has the focus",
+       [](Options& o, const std::string&) { return !(o.pauseOnFocusLoss = false); }},
       {"--pad", "MODE", "on-screen pad: show, hide, or auto (shown once touch or mouse is used)",
        [](Options& o, const std::string& v) {
          if (v != "show" && v != "hide" && v != "auto") return false;
@@ -126,6 +135,8 @@ const std::vector<Flag>& flags() {
        "STAGE from 0 to 255, or STAGE:MAP with MAP from 0 to 4095"},
       {"--print-keys", nullptr, "print a commented keys.cfg of the keys in force and exit",
        [](Options& o, const std::string&) { return o.printKeys = true; }},
+      {"--print-man", nullptr, "print the manual page (roff) and exit",
+       [](Options& o, const std::string&) { return o.printMan = true; }},
       {"--validate-data", nullptr, "check the data folder, print every problem, and exit",
        [](Options& o, const std::string&) { return o.validateData = true; }},
       {"--help", nullptr, "show this help and exit",
@@ -202,8 +213,59 @@ std::string helpText() {
       "  controller: d-pad or left stick, A jump, B or X shot, Y weapon,\n"
       "              Start menu / OK, Back option / back\n"
       "  mouse button 1 or touch: the on-screen pad\n"
+      "  F11 or Alt+Enter    fullscreen    F12      screenshot (to $XDG_PICTURES_DIR/vantor,\n"
+      "                                             else $XDG_DATA_HOME/vantor/screenshots)\n"
       "\nenvironment: VANTOR_DATA (data folder), XDG_DATA_HOME (saves), VANTOR_FONT (font)\n";
   return text;
+}
+
+namespace {
+
+// Roff treats a leading '.' or '\'' as a request and '\\' as an escape; '-' is a hyphen
+// unless escaped, which would break copying a flag from the page.
+std::string roff(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\\') {
+      out += "\\e";
+    } else if (c == '-') {
+      out += "\\-";
+    } else {
+      out += c;
+    }
+  }
+  if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out.insert(0, "\\&");
+  return out;
+}
+
+}  // namespace
+
+std::string manualPage() {
+  std::string page =
+      ".TH VANTOR 6 \"\" \"vantor " VANTOR_VERSION
+      "\" \"Games\"\n"
+      ".SH NAME\nvantor \\- side\\-scrolling action game\n"
+      ".SH SYNOPSIS\n.B vantor\n[\\fIoptions\\fR]\n"
+      ".SH DESCRIPTION\n"
+      "Plays Vantor. With no options it opens a window and plays the installed data pack.\n"
+      "F11 or Alt+Enter toggles fullscreen; F12 saves a screenshot.\n"
+      ".SH OPTIONS\n";
+  for (const Flag& f : flags()) {
+    page += ".TP\n\\fB" + roff(f.name) + "\\fR";
+    if (f.arg != nullptr) page += " \\fI" + roff(f.arg) + "\\fR";
+    page += "\n" + roff(f.help) + "\n";
+  }
+  page +=
+      ".SH FILES\n"
+      ".TP\n\\fI$XDG_CONFIG_HOME/vantor/keys.cfg\\fR\nthe key settings (see "
+      "\\fB\\-\\-print\\-keys\\fR)\n"
+      ".TP\n\\fI$XDG_DATA_HOME/vantor/\\fR\nthe save file and the achievements\n"
+      ".TP\n\\fI$XDG_PICTURES_DIR/vantor/\\fR\nscreenshots (else "
+      "\\fI$XDG_DATA_HOME/vantor/screenshots/\\fR)\n"
+      ".SH ENVIRONMENT\n"
+      ".TP\n\\fBVANTOR_DATA\\fR\nthe data folder\n"
+      ".TP\n\\fBVANTOR_FONT\\fR\nthe font\n";
+  return page;
 }
 
 std::string versionText() { return "vantor " VANTOR_VERSION "\n"; }

@@ -19,6 +19,8 @@ struct Options {
   std::string saveDir;
   int scale = 0;
   bool fullscreen = false;
+  bool integerScale = false;
+  bool pauseOnFocusLoss = true;
   std::string pad = "auto";
   bool headless = false;
   long long frames = -1;  // -1: until the window closes (headless: see runner)
@@ -35,6 +37,7 @@ struct Options {
   engine::Size deviceScreen;
   bool printFit = false;
   bool printKeys = false;
+  bool printMan = false;
   bool warpSet = false;
   int warpStage = 0;
   int warpMap = -1;
@@ -47,5 +50,7 @@ struct Options {
 bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error);
 std::string helpText();
 std::string versionText();
+// The manual page vantor(6), in roff, written from the same flag table as the help.
+std::string manualPage();
 
 }  // namespace app

@@ -2,12 +2,18 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
+#include "platform/engine/files.h"
 #include "platform/engine/node.h"
+#include "platform/engine/png.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/renderer.h"
+#include "platform/engine/screenshot_path.h"
 #include "platform/engine/sdl_keys.h"
 #include "platform/engine/touch_slots.h"
 #include "platform/engine/view_fit.h"
@@ -28,6 +34,8 @@ int whole(float v) { return std::max(1, int(std::ceil(v))); }
 struct Director::View {
   bool headless = false;
   int scale = 0;
+  bool integerScale = false;
+  bool pauseOnFocusLoss = true;
   Size deviceScreen;
   SDL_Window* window = nullptr;
   SDL_Surface* surface = nullptr;  // the headless screen
@@ -156,6 +164,8 @@ bool Director::createView(const ViewConfig& config, std::string& error) {
   auto view = std::make_unique<View>();
   view->headless = config.headless;
   view->scale = std::max(0, config.scale);
+  view->integerScale = config.integerScale;
+  view->pauseOnFocusLoss = config.pauseOnFocusLoss;
   view->deviceScreen = config.deviceScreen;
   const Size design = designSet_ ? design_ : kDefaultDesign;
   if (config.headless) {
@@ -265,7 +275,8 @@ void Director::setDesignResolutionSize(float width, float height, ResolutionPoli
 Vec2 Director::windowToDesign(float x, float y) const {
   const Size design = visibleSize();
   if (view_ == nullptr) return {x, design.height - y};
-  return internal::outputToDesign(internal::fitDesign(view_->outputSize(), design), design, x, y);
+  return internal::outputToDesign(
+      internal::fitDesign(view_->outputSize(), design, view_->integerScale), design, x, y);
 }
 
 void Director::runWithScene(Scene* scene) {
@@ -301,7 +312,7 @@ void Director::drawFrame() {
   if (view_ != nullptr) {
     const Size out = view_->outputSize();
     const Size design = visibleSize();
-    const internal::ViewFit fit = internal::fitDesign(out, design);
+    const internal::ViewFit fit = internal::fitDesign(out, design, view_->integerScale);
     renderer_->setWindowFit(fit.scale, fit.offsetX, fit.offsetY, design.height);
     SDL_Renderer* sdl = view_->sdl;
     SDL_SetRenderTarget(sdl, nullptr);
@@ -349,8 +360,10 @@ bool Director::pollEvents() {
             open = false;
             break;
           case SDL_WINDOWEVENT_MINIMIZED:
-          case SDL_WINDOWEVENT_FOCUS_LOST:
             setForeground(false);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (view.pauseOnFocusLoss) setForeground(false);
             break;
           case SDL_WINDOWEVENT_RESTORED:
           case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -402,6 +415,7 @@ bool Director::pollEvents() {
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         if (e.key.repeat != 0) break;
+        if (handleWindowKey(e.key.keysym.sym, e.key.keysym.mod, e.type == SDL_KEYDOWN)) break;
         const KeyCode code = internal::keyFromSDL(e.key.keysym.sym);
         if (code != key::None) dispatcher_.dispatchKey(code, e.type == SDL_KEYDOWN);
         break;
@@ -452,10 +466,59 @@ bool Director::readScreen(Bitmap& out) const {
       SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) == 0;
   SDL_SetRenderTarget(sdl, nullptr);
   SDL_DestroyTexture(picture);
-  const internal::ViewFit fit = internal::fitDesign(view_->outputSize(), design);
+  const internal::ViewFit fit =
+      internal::fitDesign(view_->outputSize(), design, view_->integerScale);
   renderer_->setWindowFit(fit.scale, fit.offsetX, fit.offsetY, design.height);
   if (!ok) out = Bitmap{};
   return ok;
+}
+
+bool Director::handleWindowKey(int sym, unsigned mods, bool down) {
+  const bool enter = sym == SDLK_RETURN || sym == SDLK_KP_ENTER;
+  if (enter && !down && enterSwallowed_) {
+    enterSwallowed_ = false;
+    return true;
+  }
+  const bool altEnter = enter && (mods & KMOD_ALT) != 0;
+  if (sym != SDLK_F11 && sym != SDLK_F12 && !altEnter) return false;
+  if (!down) return true;
+  if (altEnter) enterSwallowed_ = true;
+  if (sym == SDLK_F12) {
+    const std::string path = saveScreenshot();
+    if (path.empty()) {
+      std::fprintf(stderr, "vantor: the screenshot could not be saved\n");
+    } else {
+      std::fprintf(stderr, "vantor: screenshot saved to %s\n", path.c_str());
+    }
+  } else if (!setFullscreen(!isFullscreen())) {
+    std::fprintf(stderr, "vantor: the window cannot change to or from fullscreen: %s\n",
+                 SDL_GetError());
+  }
+  return true;
+}
+
+bool Director::setFullscreen(bool on) {
+  if (view_ == nullptr || view_->window == nullptr) return false;
+  return SDL_SetWindowFullscreen(view_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+}
+
+bool Director::isFullscreen() const {
+  return view_ != nullptr && view_->window != nullptr &&
+         (SDL_GetWindowFlags(view_->window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+std::string Director::saveScreenshot() const {
+  Bitmap picture;
+  if (!readScreen(picture)) return "";
+  const std::string folder =
+      screenshotFolder(std::getenv("XDG_PICTURES_DIR"), FileUtils::findWritableDirectory(""));
+  if (!FileUtils::createDirectories(folder)) return "";
+  const auto now = std::chrono::system_clock::now();
+  const auto millis =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+  const std::string path =
+      folder + screenshotName(std::chrono::system_clock::to_time_t(now), int(millis % 1000));
+  return writePNG(path, picture) ? path : "";
 }
 
 Renderer& Director::renderer() { return *renderer_; }

@@ -23,6 +23,10 @@ struct ViewConfig {
   bool headless = false;  // SDL's dummy video driver and a software surface, no window
   int scale = 0;          // whole-number scale of the design area; 0 fits the window
   bool fullscreen = false;
+  // The fit's scale rounded down to a whole number, so every handset pixel is as big as
+  // every other (a window smaller than the design area still shrinks it).
+  bool integerScale = false;
+  bool pauseOnFocusLoss = true;
   Size deviceScreen;  // when set, the screen size the display fit is told about
   std::string title = "Vantor";
 };
@@ -76,6 +80,12 @@ class Director {
   // The composed picture of the whole design area, as last presented.
   bool readScreen(Bitmap& out) const;
 
+  // Desktop fullscreen on or off (F11, Alt+Enter); false when the window refuses.
+  bool setFullscreen(bool on);
+  bool isFullscreen() const;
+  // The design area as a PNG in the screenshot folder (F12); the path written, or "".
+  std::string saveScreenshot() const;
+
   Scheduler& scheduler() { return scheduler_; }
   EventDispatcher& eventDispatcher() { return dispatcher_; }
   Renderer& renderer();
@@ -96,6 +106,9 @@ class Director {
   bool ended_ = false;
   bool displayStats_ = false;
   std::uint64_t frames_ = 0;
+  // An Enter pressed with Alt toggled the window, so its release is not the game's either.
+  bool enterSwallowed_ = false;
+  bool handleWindowKey(int sym, unsigned mods, bool down);
 };
 
 }  // namespace engine

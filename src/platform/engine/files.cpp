@@ -38,6 +38,10 @@ std::string FileUtils::findDataDirectory(const std::string& explicitDir,
   if (!programDir.empty()) {
     std::string beside = (fs::path(programDir) / ".." / "data").lexically_normal().string();
     if (isDirectory(beside)) return beside;
+    // Installed under any prefix: <prefix>/bin/vantor reads <prefix>/share/vantor.
+    std::string installed =
+        (fs::path(programDir) / ".." / "share" / "vantor").lexically_normal().string();
+    if (isDirectory(installed)) return installed;
   }
   return isDirectory(VANTOR_INSTALL_DATA_DIR) ? std::string(VANTOR_INSTALL_DATA_DIR)
                                               : std::string();

@@ -15,8 +15,9 @@ class FileUtils {
   static FileUtils& instance();
 
   // The data directory: `explicitDir` (from --data) when set, else $VANTOR_DATA, else the
-  // pack built beside the program (<program dir>/../data), else the installed share
-  // directory. Returns the directory chosen, or "" when none of them exists.
+  // pack built beside the program (<program dir>/../data), else the pack installed with it
+  // (<program dir>/../share/vantor), else the compiled-in share directory. Returns the directory
+  // chosen, or "" when none of them exists.
   static std::string findDataDirectory(const std::string& explicitDir,
                                        const std::string& programDir);
   void setDataDirectory(std::string dir) { dataDir_ = std::move(dir); }

@@ -1,6 +1,6 @@
 #pragma once
 // The show-all fit: the design area scaled uniformly to the largest size that fits the
-// output, centred, with bars on the two sides it does not fill.
+// output (or the largest whole multiple), centred, with bars where it does not fill.
 #include <algorithm>
 #include <cmath>
 
@@ -14,12 +14,13 @@ struct ViewFit {
   float offsetY = 0.0f;  // output pixels above it
 };
 
-inline ViewFit fitDesign(Size output, Size design) {
+inline ViewFit fitDesign(Size output, Size design, bool wholeMultiples = false) {
   if (!(design.width > 0.0f) || !(design.height > 0.0f) || !(output.width > 0.0f) ||
       !(output.height > 0.0f)) {
     return {};
   }
-  const float scale = std::min(output.width / design.width, output.height / design.height);
+  float scale = std::min(output.width / design.width, output.height / design.height);
+  if (wholeMultiples && scale >= 1.0f) scale = std::floor(scale);
   // Whole-pixel offsets keep magnified pixel art on the output's pixel grid.
   return {scale, std::floor((output.width - design.width * scale) / 2.0f),
           std::floor((output.height - design.height * scale) / 2.0f)};

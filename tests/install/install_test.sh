@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix and starts the installed program headless: it must
+# find the installed pack by itself, and every installed file a desktop expects must be there.
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+for f in bin/vantor share/vantor share/applications/vantor.desktop \
+  share/metainfo/io.vantor.Vantor.metainfo.xml share/man/man6/vantor.6; do
+  [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
+done
+# Run from elsewhere, with nothing pointing at the build's pack.
+cd "$prefix"
+unset VANTOR_DATA
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$prefix/home"
+"$prefix/bin/vantor" --headless --frames 60 2>"$prefix/stderr" || {
+  cat "$prefix/stderr"
+  exit 1
+}
+if grep -q "no data folder\|lacks" "$prefix/stderr"; then
+  cat "$prefix/stderr"
+  exit 1
+fi
+# The manual page names every flag --help names.
+for flag in $("$prefix/bin/vantor" --help | grep -o -- '^  --[a-z-]*'); do
+  grep -q -- "${flag//-/\\\\-}" "$prefix/share/man/man6/vantor.6" ||
+    { echo "the manual page lacks $flag"; exit 1; }
+done
+echo "installed into $prefix and started against $prefix/share/vantor"
