@@ -54,15 +54,16 @@ void replay(const std::string& file, const std::vector<Moment>& moments) {
 TEST(Stage0, TheFirstMapsPlayOnFootHashForHash) {
   replay("stage0_replay.txt", {{"beam-in on the first map", 75, 70, 1},
                                {"running on the first map", 200, 20, 1},
-                               {"through the exit onto the second", 260, 20, 2},
-                               {"over the crates", 340, 20, 2}});
+                               {"through the exit onto the second", 340, 20, 2},
+                               {"over the wall onto the third", 440, 20, 3},
+                               {"across the pit on the lift", 560, 20, 3}});
 }
 
 TEST(Stage0, TheBossRoomFromTheBeamInToTheBeamOutHashForHash) {
   replay("stage0_boss_replay.txt", {{"beam-in", 75, 70, 16},
                                     {"the door closes and the bar fills", 120, 100, 16},
                                     {"the fight", 300, 110, 16},
-                                    {"the weapon won", 580, 120, 185}});
+                                    {"the weapon won", 620, 120, 185}});
 }
 
 }  // namespace

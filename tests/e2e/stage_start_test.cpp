@@ -1,4 +1,4 @@
-// Every map of a stage, entered by --warp, lets the player beam in and stand at its start:
+// Every map of each stage, entered by --warp, lets the player beam in and stand at its start:
 // a start inside a wall, over a pit or on spikes would show here as a fall or a loss.
 #include <gtest/gtest.h>
 
@@ -43,30 +43,39 @@ constexpr int kPlay = 20;
 constexpr int kBossEntry = 100;
 constexpr int kBossFight = 110;
 
-TEST(StageStarts, ThePlayerStandsAtTheStartOfEveryMap) {
-  const StageMaps stages[] = {{4, 53, 62, -1}, {5, 63, 73, 73}, {6, 74, 84, -1}, {7, 85, 93, -1}};
-  for (const StageMaps& s : stages) {
-    for (int map = s.first; map <= s.last; ++map) {
-      TempDir t;
-      const std::string warp = std::to_string(s.stage) + ":" + std::to_string(map);
-      auto r = runProgram({testing_support::gamePath(), "--headless", "--frames", "240", "--seed",
-                           "1", "--save-dir", t.file("save"), "--warp", warp, "--dump-state",
-                           t.file("state.json")});
-      ASSERT_EQ(r.status, 0) << warp << ": " << r.err;
-      const std::string state = readText(t.file("state.json"));
-      EXPECT_EQ(startStateField(state, "mapNo"), map) << warp;
-      const int gameState = startStateField(state, "gameState");
-      EXPECT_TRUE(gameState == kPlay || gameState == kBossEntry || gameState == kBossFight)
-          << warp << " state " << gameState;
-      EXPECT_EQ(startPlayerField(state, 5), map == s.raisedFloorMap ? kRaisedFloorY : kFloorY)
-          << warp;
-      // In a boss room the fight may have begun by now; elsewhere nothing has reached the
-      // player yet.
-      if (map != s.last) {
-        EXPECT_EQ(startPlayerField(state, 33), kFullEnergy) << warp;
-      }
-    }
+class StageStarts : public testing::TestWithParam<StageMaps> {};
+
+TEST_P(StageStarts, ThePlayerStandsAtTheStartOfEveryMap) {
+  const StageMaps s = GetParam();
+  for (int map = s.first; map <= s.last; ++map) {
+    TempDir t;
+    const std::string warp = std::to_string(s.stage) + ":" + std::to_string(map);
+    auto r = runProgram({testing_support::gamePath(), "--headless", "--frames", "240", "--seed",
+                         "1", "--save-dir", t.file("save"), "--warp", warp, "--dump-state",
+                         t.file("state.json")});
+    ASSERT_EQ(r.status, 0) << warp << ": " << r.err;
+    const std::string state = readText(t.file("state.json"));
+    EXPECT_EQ(startStateField(state, "mapNo"), map) << warp;
+    EXPECT_EQ(startStateField(state, "lossFlag"), 0) << warp;
+    const int gameState = startStateField(state, "gameState");
+    EXPECT_TRUE(gameState == kPlay || gameState == kBossEntry || gameState == kBossFight)
+        << warp << " state " << gameState;
+    EXPECT_EQ(startPlayerField(state, 5), map == s.raisedFloorMap ? kRaisedFloorY : kFloorY)
+        << warp;
+    // In a boss room the fight may have begun by now; elsewhere nothing has reached the
+    // player yet.
+    if (map != s.last) EXPECT_EQ(startPlayerField(state, 33), kFullEnergy) << warp;
   }
 }
+
+// One stage a case, so the stages run side by side.
+INSTANTIATE_TEST_SUITE_P(EightStages, StageStarts,
+                         testing::Values(StageMaps{0, 1, 16, -1}, StageMaps{1, 17, 34, -1},
+                                         StageMaps{2, 35, 43, -1}, StageMaps{3, 44, 52, -1},
+                                         StageMaps{4, 53, 62, -1}, StageMaps{5, 63, 73, 73},
+                                         StageMaps{6, 74, 84, -1}, StageMaps{7, 85, 93, -1}),
+                         [](const testing::TestParamInfo<StageMaps>& param) {
+                           return "Stage" + std::to_string(param.param.stage);
+                         });
 
 }  // namespace
