@@ -64,7 +64,9 @@ TEST_P(StageStarts, ThePlayerStandsAtTheStartOfEveryMap) {
         << warp;
     // In a boss room the fight may have begun by now; elsewhere nothing has reached the
     // player yet.
-    if (map != s.last) EXPECT_EQ(startPlayerField(state, 33), kFullEnergy) << warp;
+    if (map != s.last) {
+      EXPECT_EQ(startPlayerField(state, 33), kFullEnergy) << warp;
+    }
   }
 }
 
