@@ -69,10 +69,10 @@ TEST(Options, ABadValueNamesTheValuesTheFlagTakes) {
 TEST(Options, HelpListsEveryFlag) {
   std::string help = app::helpText();
   for (const char* flag :
-       {"--data",          "--save-dir",  "--scale",      "--fullscreen",  "--pad",
-        "--headless",      "--frames",    "--uncapped",   "--seed",        "--input",
-        "--verify",        "--record",    "--screenshot", "--screen-shot", "--dump-state",
-        "--device-screen", "--print-fit", "--print-keys", "--warp",        "--validate-data",
+       {"--data",          "--save-dir",  "--scale",       "--fullscreen",  "--pad",
+        "--headless",      "--frames",    "--frame-times", "--seed",        "--input",
+        "--verify",        "--record",    "--screenshot",  "--screen-shot", "--dump-state",
+        "--device-screen", "--print-fit", "--print-keys",  "--warp",        "--validate-data",
         "--help",          "--version"}) {
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
   }
