@@ -1,32 +1,115 @@
-// vantor-bench: runs the game headless and uncapped several times and reports the time a
-// frame takes and the peak memory of the process. Compare runs of the same build on the
-// same machine; the numbers mean nothing across machines.
+// vantor-bench: runs the built game headless in a few scenes, each a few times, and reports
+// what a frame costs there against the floor (the cheapest frame of the same design area
+// through our engine, timed in the same process), the start-up, the peak memory and the
+// palette swap of the player picture. Frames are timed inside the game (--frame-times), so
+// its start and exit stay out of them. Compare runs on the same machine; the ratios are
+// what carries across machines.
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/utsname.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
 
 namespace {
 
-struct Sample {
-  double msPerFrame = 0;
+struct Scene {
+  const char* name;
+  std::vector<std::string> args;
+  const char* script;  // input script text, or null
+  long first;          // the first frame measured (counting from 1)
+  long frames;         // the frames the run lasts
+};
+
+// The boot shows the logo and goes into the attract demo about 70 frames in, which runs
+// until about frame 560; OK at frame 100 leaves it for the title menu.
+const std::vector<Scene>& scenes() {
+  static const std::vector<Scene> all = {
+      {"title", {}, "100 pad ok down\n102 pad ok up\n", 150, 1650},
+      {"demo", {}, nullptr, 80, 530},
+      {"stage", {"--warp", "0"}, nullptr, 30, 1530},
+  };
+  return all;
+}
+
+constexpr long kMemoryFrames = 3000;
+
+struct Run {
+  std::vector<double> frames;  // the measured frames only
+  std::vector<double> floor;
+  std::vector<double> swaps;
+  double startupMs = 0;
   long peakKiB = 0;
 };
 
-bool runOnce(const std::vector<std::string>& args, long frames, Sample& out) {
+double percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const std::size_t at = std::min(v.size() - 1, std::size_t(p * double(v.size() - 1) + 0.5));
+  return v[at];
+}
+
+bool readTimes(const std::string& path, long first, std::int64_t spawnNs, Run& out) {
+  std::ifstream in(path);
+  if (!in) return false;
+  std::string kind;
+  long frame = 0;
+  while (in >> kind) {
+    if (kind == "first-frame-end-ns") {
+      long long ns = 0;
+      in >> ns;
+      out.startupMs = double(ns - spawnNs) / 1e6;
+      continue;
+    }
+    double ms = 0;
+    in >> ms;
+    if (kind == "frame" && ++frame >= first) out.frames.push_back(ms);
+    if (kind == "floor") out.floor.push_back(ms);
+    if (kind == "swap") out.swaps.push_back(ms);
+  }
+  return !out.frames.empty() && !out.floor.empty();
+}
+
+bool runOnce(const std::string& game, const Scene& scene, long frames, long first,
+             const std::filesystem::path& dir, Run& out) {
+  std::filesystem::remove_all(dir / "save");
+  const std::string times = (dir / "times.txt").string();
+  std::vector<std::string> args = {game,
+                                   "--headless",
+                                   "--seed",
+                                   "1",
+                                   "--frames",
+                                   std::to_string(frames),
+                                   "--save-dir",
+                                   (dir / "save").string(),
+                                   "--frame-times",
+                                   times};
+  args.insert(args.end(), scene.args.begin(), scene.args.end());
+  if (scene.script != nullptr) {
+    const std::string script = (dir / "script.txt").string();
+    std::ofstream(script) << scene.script;
+    args.push_back("--input");
+    args.push_back(script);
+  }
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
-  auto start = std::chrono::steady_clock::now();
+  const std::int64_t spawnNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                   std::chrono::steady_clock::now().time_since_epoch())
+                                   .count();
   pid_t pid = 0;
   if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
   int status = 0;
@@ -34,35 +117,60 @@ bool runOnce(const std::vector<std::string>& args, long frames, Sample& out) {
   if (wait4(pid, &status, 0, &usage) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     return false;
   }
-  std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-  out.msPerFrame = elapsed.count() / double(frames);
   out.peakKiB = usage.ru_maxrss;
-  return true;
+  return readTimes(times, first, spawnNs, out);
 }
+
+std::string firstLine(const char* path, const char* key) {
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind(key, 0) == 0) {
+      const std::size_t colon = line.find(':');
+      if (colon != std::string::npos) return line.substr(line.find_first_not_of(" \t", colon + 1));
+    }
+  }
+  return "unknown";
+}
+
+std::string jsonString(const std::string& s) {
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += (c == '\t' || c == '\n') ? ' ' : c;
+  }
+  return out + "\"";
+}
+
+struct SceneFigures {
+  std::string name;
+  double median = 0, p99 = 0, floorMedian = 0, floorP99 = 0, ratio = 0;
+  double ratioLow = 0, ratioHigh = 0;  // the spread of the ratio over the runs
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  long frames = 1200;
-  int runs = 5;
+  int runs = 3;
   std::string game = std::string(VANTOR_BIN_DIR) + "/vantor";
-  std::vector<std::string> extra;
+  std::string jsonPath;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
-      frames = std::max(1L, std::atol(argv[++i]));
-    } else if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
+    if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
       runs = std::max(1, std::atoi(argv[++i]));
     } else if (std::strcmp(argv[i], "--game") == 0 && i + 1 < argc) {
       game = argv[++i];
+    } else if (std::strcmp(argv[i], "--json") == 0 && i + 1 < argc) {
+      jsonPath = argv[++i];
     } else if (std::strcmp(argv[i], "--help") == 0) {
       std::printf(
-          "usage: vantor-bench [--frames N] [--runs N] [--game PATH] [-- GAME-OPTIONS]\n"
-          "  Runs the game headless N frames, several times; prints the median time a\n"
-          "  frame takes and the largest peak memory.\n");
+          "usage: vantor-bench [--runs N] [--game PATH] [--json FILE]\n"
+          "  Runs the game headless in the title, the attract demo and a stage, N times each\n"
+          "  (default 3), and prints each frame's median and 99th percentile against the\n"
+          "  floor timed in the same process, the start-up to the first frame, the peak\n"
+          "  memory over %ld frames and the palette swap of the player picture.\n"
+          "  --json FILE also writes the figures and the machine they came from.\n",
+          kMemoryFrames);
       return 0;
-    } else if (std::strcmp(argv[i], "--") == 0) {
-      extra.assign(argv + i + 1, argv + argc);
-      break;
     } else {
       std::fprintf(stderr, "vantor-bench: unknown argument '%s'\n", argv[i]);
       return 2;
@@ -70,32 +178,100 @@ int main(int argc, char** argv) {
   }
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  std::vector<std::string> args = {game,
-                                   "--headless",
-                                   "--uncapped",
-                                   "--seed",
-                                   "1",
-                                   "--frames",
-                                   std::to_string(frames),
-                                   "--save-dir",
-                                   "/tmp/vantor-bench-save"};
-  args.insert(args.end(), extra.begin(), extra.end());
-  std::vector<Sample> samples;
-  for (int r = 0; r < runs; ++r) {
-    Sample s;
-    if (!runOnce(args, frames, s)) {
-      std::fprintf(stderr, "vantor-bench: the game did not run cleanly (%s)\n", game.c_str());
-      return 1;
-    }
-    samples.push_back(s);
+  char dirTemplate[] = "/tmp/vantor-bench-XXXXXX";
+  if (mkdtemp(dirTemplate) == nullptr) {
+    std::fprintf(stderr, "vantor-bench: cannot make a temporary folder\n");
+    return 1;
   }
-  std::sort(samples.begin(), samples.end(),
-            [](const Sample& a, const Sample& b) { return a.msPerFrame < b.msPerFrame; });
-  long peak = 0;
-  for (const Sample& s : samples) peak = std::max(peak, s.peakKiB);
-  std::printf("frames per run     %ld\nruns               %d\n", frames, runs);
-  std::printf("ms per frame       %.3f (median), %.3f (best)\n",
-              samples[samples.size() / 2].msPerFrame, samples.front().msPerFrame);
-  std::printf("peak memory        %.1f MiB\n", double(peak) / 1024.0);
+  const std::filesystem::path dir = dirTemplate;
+  auto fail = [&](const char* what) {
+    std::fprintf(stderr, "vantor-bench: the game did not run cleanly (%s, %s)\n", what,
+                 game.c_str());
+    std::filesystem::remove_all(dir);
+    return 1;
+  };
+
+  std::vector<SceneFigures> figures;
+  for (const Scene& scene : scenes()) {
+    std::vector<double> frames, floor, ratios;
+    for (int r = 0; r < runs; ++r) {
+      Run run;
+      if (!runOnce(game, scene, scene.frames, scene.first, dir, run)) return fail(scene.name);
+      frames.insert(frames.end(), run.frames.begin(), run.frames.end());
+      floor.insert(floor.end(), run.floor.begin(), run.floor.end());
+      ratios.push_back(percentile(run.frames, 0.5) / percentile(run.floor, 0.5));
+    }
+    SceneFigures f;
+    f.name = scene.name;
+    f.median = percentile(frames, 0.5);
+    f.p99 = percentile(frames, 0.99);
+    f.floorMedian = percentile(floor, 0.5);
+    f.floorP99 = percentile(floor, 0.99);
+    f.ratio = f.median / f.floorMedian;
+    f.ratioLow = *std::min_element(ratios.begin(), ratios.end());
+    f.ratioHigh = *std::max_element(ratios.begin(), ratios.end());
+    figures.push_back(f);
+  }
+
+  // Start-up, memory and the palette swap come from plain boots of the full length.
+  std::vector<double> startups, swaps;
+  long peakKiB = 0;
+  const Scene boot{"boot", {}, nullptr, 1, kMemoryFrames};
+  for (int r = 0; r < runs; ++r) {
+    Run run;
+    if (!runOnce(game, boot, boot.frames, boot.first, dir, run)) return fail("boot");
+    startups.push_back(run.startupMs);
+    swaps.insert(swaps.end(), run.swaps.begin(), run.swaps.end());
+    peakKiB = std::max(peakKiB, run.peakKiB);
+  }
+  std::filesystem::remove_all(dir);
+  const double startup = percentile(startups, 0.5);
+  const double startupLow = *std::min_element(startups.begin(), startups.end());
+  const double startupHigh = *std::max_element(startups.begin(), startups.end());
+  const double peakMiB = double(peakKiB) / 1024.0;
+  const double swapMedian = percentile(swaps, 0.5);
+  const double swapP99 = percentile(swaps, 0.99);
+
+  double load[3] = {0, 0, 0};
+  getloadavg(load, 3);
+  std::printf("%-8s %10s %10s %10s %10s %8s %15s\n", "scene", "median ms", "p99 ms", "floor ms",
+              "floor p99", "ratio", "ratio per run");
+  for (const SceneFigures& f : figures) {
+    std::printf("%-8s %10.3f %10.3f %10.3f %10.3f %8.2f %7.2f - %5.2f\n", f.name.c_str(), f.median,
+                f.p99, f.floorMedian, f.floorP99, f.ratio, f.ratioLow, f.ratioHigh);
+  }
+  std::printf("start-up to the first frame  %.1f ms (median of %d; %.1f - %.1f)\n", startup, runs,
+              startupLow, startupHigh);
+  std::printf("peak memory over %ld frames %.1f MiB\n", kMemoryFrames, peakMiB);
+  std::printf("palette swap                 %.4f ms median, %.4f ms p99\n", swapMedian, swapP99);
+  std::printf("runs per scene %d; load average at the end %.2f %.2f %.2f on %u threads\n", runs,
+              load[0], load[1], load[2], std::thread::hardware_concurrency());
+
+  if (jsonPath.empty()) return 0;
+  utsname host{};
+  uname(&host);
+  std::ostringstream json;
+  json << "{\n  \"machine\": {\"cpu\": " << jsonString(firstLine("/proc/cpuinfo", "model name"))
+       << ", \"threads\": " << std::thread::hardware_concurrency() << ", \"system\": "
+       << jsonString(std::string(host.sysname) + " " + host.release + " " + host.machine)
+       << ", \"loadAverage\": [" << load[0] << ", " << load[1] << ", " << load[2] << "]},\n"
+       << "  \"runsPerScene\": " << runs << ",\n  \"scenes\": [\n";
+  for (std::size_t i = 0; i < figures.size(); ++i) {
+    const SceneFigures& f = figures[i];
+    json << "    {\"name\": " << jsonString(f.name) << ", \"medianMs\": " << f.median
+         << ", \"p99Ms\": " << f.p99 << ", \"floorMedianMs\": " << f.floorMedian
+         << ", \"floorP99Ms\": " << f.floorP99 << ", \"ratio\": " << f.ratio
+         << ", \"ratioPerRun\": [" << f.ratioLow << ", " << f.ratioHigh << "]}"
+         << (i + 1 < figures.size() ? ",\n" : "\n");
+  }
+  json << "  ],\n  \"startupMs\": " << startup << ",\n  \"peakMiB\": " << peakMiB
+       << ",\n  \"paletteSwapMedianMs\": " << swapMedian << ",\n  \"paletteSwapP99Ms\": " << swapP99
+       << "\n}\n";
+  std::ofstream out(jsonPath);
+  out << json.str();
+  if (!out) {
+    std::fprintf(stderr, "vantor-bench: cannot write %s\n", jsonPath.c_str());
+    return 1;
+  }
   return 0;
 }

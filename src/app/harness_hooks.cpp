@@ -34,6 +34,11 @@ std::function<bool(int, int, std::string&)>& warpHandler() {
   static std::function<bool(int, int, std::string&)> h;
   return h;
 }
+std::function<void()>& paletteSwapSlot() {
+  static std::function<void()> swap;
+  return swap;
+}
+
 }  // namespace
 
 void registerRecordedSetting(RecordedSetting setting) { settings().push_back(std::move(setting)); }
@@ -89,5 +94,8 @@ bool stateHash(unsigned long long& out) {
   out = hasher()();
   return true;
 }
+
+void registerPaletteSwap(std::function<void()> swap) { paletteSwapSlot() = std::move(swap); }
+const std::function<void()>& paletteSwap() { return paletteSwapSlot(); }
 
 }  // namespace app

@@ -65,4 +65,9 @@ unsigned runSeed();
 void registerWarp(std::function<bool(int stage, int map, std::string& error)> handler);
 bool warp(int stage, int map, std::string& error);
 
+// The palette swap of the player picture, which --frame-times times after the run (the
+// cost the benchmark reports). Until a layer registers one, nothing is timed.
+void registerPaletteSwap(std::function<void()> swap);
+const std::function<void()>& paletteSwap();
+
 }  // namespace app

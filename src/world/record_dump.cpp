@@ -193,6 +193,11 @@ void registerRecordViews(MyCanvas* canvas) {
   registered = true;
   app::registerDumpSection(writeDump);
   app::registerStateHash([] { return current != nullptr ? hashRecord(*current) : 0ull; });
+  // Alternates two weapons' colours, so every swap changes the picture.
+  app::registerPaletteSwap([] {
+    static int weapon = 0;
+    if (current != nullptr) current->VantorRead(weapon ^= 1);
+  });
 }
 
 }  // namespace world

@@ -101,7 +101,7 @@ TEST(Options, HelpListsEveryFlag) {
   std::string help = app::helpText();
   for (const char* flag :
        {"--data",       "--save-dir",    "--scale",      "--fullscreen",
-        "--pad",        "--headless",    "--frames",     "--uncapped",
+        "--pad",        "--headless",    "--frames",     "--frame-times",
         "--seed",       "--input",       "--verify",     "--record",
         "--screenshot", "--screen-shot", "--dump-state", "--device-screen",
         "--print-fit",  "--print-keys",  "--warp",       "--validate-data",

@@ -72,8 +72,9 @@ const std::vector<Flag>& flags() {
       {"--frames", "N", "stop after N frames",
        [](Options& o, const std::string& v) { return parseRange(v, 0, 1LL << 40, o.frames); },
        "a whole number of frames, 0 or more"},
-      {"--uncapped", nullptr, "do not wait between frames",
-       [](Options& o, const std::string&) { return o.uncapped = true; }},
+      {"--frame-times", "FILE",
+       "write each frame's time, the start-up and the floor's frames to FILE (vantor-bench)",
+       [](Options& o, const std::string& v) { return o.frameTimes = v, true; }},
       {"--seed", "N", "seed of the random source (default: the clock)",
        [](Options& o, const std::string& v) {
          long long n;

@@ -23,8 +23,8 @@ struct Options {
   bool pauseOnFocusLoss = true;
   std::string pad = "auto";
   bool headless = false;
-  long long frames = -1;  // -1: until the window closes (headless: see runner)
-  bool uncapped = false;
+  long long frames = -1;   // -1: until the window closes (headless: see runner)
+  std::string frameTimes;  // --frame-times: where the per-frame times go
   bool seedSet = false;
   unsigned seed = 0;
   std::string inputFile;

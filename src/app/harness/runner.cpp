@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/frame_loop.h"
+#include "app/harness/frame_times.h"
 #include "app/harness_hooks.h"
 #include "platform/engine/director.h"
 #include "platform/engine/files.h"
@@ -170,6 +171,8 @@ int runFrames(const Options& options, engine::Application& application, InputScr
 
   int status = 0;
   std::size_t next = 0;
+  FrameTimes times;
+  const bool timed = !options.frameTimes.empty();
   FrameLoopHooks hooks;
   // Script events run before their frame's update; a recording writes them for that frame
   // too, as they are dispatched through the observers above.
@@ -177,8 +180,10 @@ int runFrames(const Options& options, engine::Application& application, InputScr
     for (; next < script.events.size() && script.events[next].frame <= frame; ++next) {
       script.events[next].run();
     }
+    if (timed) times.frameStarts();
   };
   hooks.afterFrame = [&](long long frame) {
+    if (timed) times.frameEnds();
     recordFrame = frame + 1;
     unsigned long long hash = 0;
     if (frame % kHashInterval == 0 && stateHash(hash)) recorder.hash(frame, hash);
@@ -201,8 +206,8 @@ int runFrames(const Options& options, engine::Application& application, InputScr
     if (!takeTargets(options, frame, last, false)) status = 1;
     return true;
   };
-  const long long lastFrame = runFrameLoop(
-      {.limit = limit, .paced = !options.headless && !options.uncapped}, application, hooks);
+  const long long lastFrame =
+      runFrameLoop({.limit = limit, .paced = !options.headless}, application, hooks);
 
   // A window closed before the chosen frame still gets its last pictures, of the last frame
   // that ran.
@@ -216,6 +221,10 @@ int runFrames(const Options& options, engine::Application& application, InputScr
     for (const auto& source : recordedEventSources()) source(nullptr);
   }
   if (!recorder.close()) status = 1;
+  if (timed && !times.write(options.frameTimes)) {
+    std::fprintf(stderr, "vantor: cannot write the frame times %s\n", options.frameTimes.c_str());
+    status = 1;
+  }
   return status;
 }
 

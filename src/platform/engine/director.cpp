@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -324,6 +325,39 @@ void Director::drawFrame() {
   }
   AutoreleasePool::instance().drain();
   ++frames_;
+}
+
+std::vector<double> Director::floorFrameTimes(int width, int height, int scale, int count) {
+  std::vector<double> times;
+  if (view_ == nullptr) return times;
+  SDL_Renderer* sdl = view_->sdl;
+  SDL_Texture* screen =
+      SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (screen == nullptr) return times;
+  SDL_SetTextureBlendMode(screen, SDL_BLENDMODE_NONE);
+  SDL_SetRenderTarget(sdl, screen);
+  SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+  SDL_RenderClear(sdl);
+  SDL_SetRenderTarget(sdl, nullptr);
+  const Size design = visibleSize();
+  const internal::ViewFit fit = internal::fitDesign(view_->outputSize(), design);
+  const float w = float(width * scale) * fit.scale;
+  const float h = float(height * scale) * fit.scale;
+  const SDL_Rect area{int(std::lround(fit.offsetX + (design.width * fit.scale - w) / 2)),
+                      int(std::lround(fit.offsetY + (design.height * fit.scale - h) / 2)),
+                      int(std::lround(w)), int(std::lround(h))};
+  times.reserve(std::size_t(std::max(0, count)));
+  for (int i = 0; i < count; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    SDL_RenderCopy(sdl, screen, nullptr, &area);
+    SDL_RenderPresent(sdl);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    times.push_back(took.count());
+  }
+  SDL_DestroyTexture(screen);
+  return times;
 }
 
 bool Director::pollEvents() {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/events.h"
 #include "platform/engine/geometry.h"
@@ -71,6 +72,11 @@ class Director {
   // presented, the autorelease pool drained.
   void drawFrame();
   std::uint64_t framesDrawn() const { return frames_; }
+  // The cheapest frame that shows the same design area: clear, one opaque nearest-neighbour
+  // copy of a `width` x `height` screen magnified `scale` times at the centre of the design
+  // area, present. Draws `count` of them and returns each one's time in milliseconds; the
+  // benchmark compares the game's frames with these.
+  std::vector<double> floorFrameTimes(int width, int height, int scale, int count);
 
   // Reads window events and feeds them to the dispatcher and to `windowEvent` (focus and
   // minimise). Returns false when the window was closed.
