@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the normal build, then the sanitizer build, and
-# the formatting and layering checks (the libraries' symbols once they are built).
+# Builds everything and runs every test: the normal build, then the sanitizer build, the
+# formatting and layering checks (the libraries' symbols once they are built), and a few
+# seconds of every fuzz target on its seeds.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh
@@ -15,3 +16,5 @@ for preset in default sanitize; do
   if [ "$preset" = default ]; then ./scripts/check-layers.sh --symbols build; fi
   ctest --preset "$preset" -j "$jobs"
 done
+echo "== fuzz smoke =="
+./scripts/fuzz.sh --smoke 3

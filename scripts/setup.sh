@@ -3,7 +3,7 @@
 # root). Sourced by play.sh and test.sh.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
-          libpng-dev libgtest-dev fonts-liberation2 clang-format)
+          libpng-dev libgtest-dev fonts-liberation2 clang-format clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -126,6 +126,23 @@ TEST(Files, AtomicWriteReplacesWholeOrNotAtAll) {
   EXPECT_EQ(entries, 1);
 }
 
+// A game killed in the middle of a save leaves ".scratchpad.XXXXXX" beside the save: the
+// next save removes it, and leaves other files, and other files' leftovers, alone.
+TEST(Files, AtomicWriteRemovesTheLeftoversOfAKilledWrite) {
+  TempDir t;
+  const std::string leftover = t.write("save/.scratchpad.a1B2c3", "half");
+  const std::string other = t.write("save/.records.a1B2c3", "keep");
+  const std::string longer = t.write("save/.scratchpad.a1B2c3d", "keep");
+  const std::string path = t.file("save/scratchpad");
+  const std::string bytes = "whole";
+  ASSERT_TRUE(FileUtils::writeFileAtomically(
+      path, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  EXPECT_EQ(testing_support::readText(path), "whole");
+  EXPECT_FALSE(std::filesystem::exists(leftover));
+  EXPECT_TRUE(std::filesystem::exists(other));
+  EXPECT_TRUE(std::filesystem::exists(longer));
+}
+
 TEST(Files, AtomicWriteGivesTheUsersNormalFileMode) {
   // Not the 0600 of a temporary file: 0644 under the usual umask of 022.
   const mode_t mask = ::umask(0);

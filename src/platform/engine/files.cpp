@@ -122,11 +122,26 @@ static bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
   return true;
 }
 
+// A writer killed between making its temporary file and the rename leaves the file behind;
+// it is never read, and the next whole write of the same file removes it.
+static void removeLeftoverTemporaries(const fs::path& folder, const std::string& prefix,
+                                      const std::string& keep) {
+  std::error_code ec;
+  for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
+        e.path().string() != keep) {
+      fs::remove(e.path(), ec);
+    }
+  }
+}
+
 bool FileUtils::writeFileAtomically(const std::string& path, const std::uint8_t* data,
                                     std::size_t size) {
   fs::path target(path);
   fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-  std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  const std::string prefix = "." + target.filename().string() + ".";
+  std::string temp = (folder / (prefix + "XXXXXX")).string();
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
   // mkstemp makes the file private (0600); what lands here (saves, pictures, dumps) is
@@ -137,6 +152,7 @@ bool FileUtils::writeFileAtomically(const std::string& path, const std::uint8_t*
     ::unlink(temp.c_str());
     return false;
   }
+  removeLeftoverTemporaries(folder, prefix, temp);
   // The rename is only durable once the folder itself reaches the disk.
   int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
   if (dirFd >= 0) {

@@ -42,7 +42,8 @@ class FileUtils {
   static std::optional<Bytes> readFile(const std::string& path);
   // Writes a whole file: a temporary file in the same folder, flushed to disk, renamed
   // over the old file, then the folder flushed. On failure the old file is untouched and
-  // false is returned.
+  // false is returned. A success also removes the temporary files of earlier writes of the
+  // same file that were killed before their rename.
   static bool writeFileAtomically(const std::string& path, const std::uint8_t* data,
                                   std::size_t size);
   static bool createDirectories(const std::string& path);
