@@ -5,6 +5,7 @@
 
 #include "platform/engine/files.h"
 #include "platform/engine/png.h"
+#include "support/dump_fields.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -18,12 +19,6 @@ const std::string kReplay = std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/boot_re
 const std::string kOptionsReplay = std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/options_replay.txt";
 const std::string kMenusReplay = std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/menus_replay.txt";
 
-int jsonInt(const std::string& json, const std::string& key) {
-  std::smatch m;
-  const std::regex pattern("\"" + key + "\":(-?[0-9]+)");
-  return std::regex_search(json, m, pattern) ? std::stoi(m[1]) : -12345;
-}
-
 TEST(BootReplay, TheCommittedBootReplaysHashForHash) {
   TempDir t;
   auto r = runProgram({testing_support::gamePath(), "--headless", "--save-dir", t.file("save"),
@@ -31,10 +26,10 @@ TEST(BootReplay, TheCommittedBootReplaysHashForHash) {
   ASSERT_EQ(r.status, 0) << r.err;
   // A run without the game canvas has no hashes to compare; make sure the boot really ran.
   const std::string state = readText(t.file("state.json"));
-  EXPECT_EQ(jsonInt(state, "gameState"), 5) << state.substr(0, 400);
-  EXPECT_EQ(jsonInt(state, "prevState"), 300);
-  EXPECT_EQ(jsonInt(state, "motionCount"), 3058);
-  EXPECT_GT(jsonInt(state, "objectLimit"), 0);
+  EXPECT_EQ(testing_support::dumpInt(state, "gameState"), 5) << state.substr(0, 400);
+  EXPECT_EQ(testing_support::dumpInt(state, "prevState"), 300);
+  EXPECT_EQ(testing_support::dumpInt(state, "motionCount"), 3058);
+  EXPECT_GT(testing_support::dumpInt(state, "objectLimit"), 0);
   EXPECT_NE(state.find("\"GAME START\""), std::string::npos) << "text lines loaded";
 }
 
@@ -47,8 +42,8 @@ TEST(OptionsReplay, TitleToOptionsToLayoutsAndBackReplaysHashForHash) {
                   "--input", kOptionsReplay, "--verify", "--dump-state", t.file("state.json")});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string state = readText(t.file("state.json"));
-  EXPECT_EQ(jsonInt(state, "gameState"), 5) << "back at the title";
-  EXPECT_EQ(jsonInt(state, "prevState"), 180);
+  EXPECT_EQ(testing_support::dumpInt(state, "gameState"), 5) << "back at the title";
+  EXPECT_EQ(testing_support::dumpInt(state, "prevState"), 180);
   // A replay keeps its save block to itself; the dump shows it, two hex digits a byte.
   std::smatch m;
   ASSERT_TRUE(std::regex_search(state, m, std::regex("\"saveArea\":\"([0-9a-f]{300})\"")));
@@ -63,10 +58,10 @@ TEST(MenusReplay, TheWeaponMenuAndTheOptionsFromPlayReplayHashForHash) {
                        "--input", kMenusReplay, "--verify", "--dump-state", t.file("state.json")});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string state = readText(t.file("state.json"));
-  EXPECT_EQ(jsonInt(state, "gameState"), 20) << "back in play";
-  EXPECT_EQ(jsonInt(state, "prevState"), 180);
-  EXPECT_EQ(jsonInt(state, "mapNo"), 1) << "on the stage's map, not a panel's";
-  EXPECT_EQ(jsonInt(state, "weapon"), 0);
+  EXPECT_EQ(testing_support::dumpInt(state, "gameState"), 20) << "back in play";
+  EXPECT_EQ(testing_support::dumpInt(state, "prevState"), 180);
+  EXPECT_EQ(testing_support::dumpInt(state, "mapNo"), 1) << "on the stage's map, not a panel's";
+  EXPECT_EQ(testing_support::dumpInt(state, "weapon"), 0);
 }
 
 TEST(BootReplay, AChangedHashStopsTheReplayWithAFailure) {

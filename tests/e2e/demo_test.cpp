@@ -8,6 +8,7 @@
 
 #include "platform/engine/files.h"
 #include "platform/engine/png.h"
+#include "support/dump_fields.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -22,12 +23,6 @@ constexpr int kDemoLead = 3021;
 struct DumpedObject {
   int slot, motion, x, y;
 };
-
-int topInt(const std::string& json, const std::string& key) {
-  std::smatch m;
-  return std::regex_search(json, m, std::regex("\"" + key + "\":(-?[0-9]+)")) ? std::stoi(m[1])
-                                                                              : -12345;
-}
 
 std::vector<DumpedObject> liveObjects(const std::string& json) {
   std::vector<DumpedObject> objects;
@@ -85,9 +80,10 @@ TEST(AttractDemo, RunsOverItsFourMapsAndEndsInTheTitleMenu) {
   };
   for (const OnMap& at : {OnMap{130, 191}, OnMap{250, 192}, OnMap{370, 193}, OnMap{490, 194}}) {
     const std::string s = state(at.frame);
-    EXPECT_EQ(topInt(s, "gameState"), 5) << at.frame;
-    EXPECT_EQ(topInt(s, "subState"), 501) << "the demo runs at frame " << at.frame;
-    EXPECT_EQ(topInt(s, "mapNo"), at.map) << at.frame;
+    EXPECT_EQ(testing_support::dumpInt(s, "gameState"), 5) << at.frame;
+    EXPECT_EQ(testing_support::dumpInt(s, "subState"), 501)
+        << "the demo runs at frame " << at.frame;
+    EXPECT_EQ(testing_support::dumpInt(s, "mapNo"), at.map) << at.frame;
     const std::vector<DumpedObject> objects = liveObjects(s);
     ASSERT_FALSE(objects.empty()) << at.frame;
     EXPECT_EQ(objects[0].motion, kDemoLead) << at.frame;
@@ -103,8 +99,8 @@ TEST(AttractDemo, RunsOverItsFourMapsAndEndsInTheTitleMenu) {
   EXPECT_NE(before->x, after->x) << "the runner moves";
 
   const std::string end = state(620);
-  EXPECT_EQ(topInt(end, "gameState"), 5);
-  EXPECT_EQ(topInt(end, "subState"), 10) << "the title's top menu after the demo";
+  EXPECT_EQ(testing_support::dumpInt(end, "gameState"), 5);
+  EXPECT_EQ(testing_support::dumpInt(end, "subState"), 10) << "the title's top menu after the demo";
 
   // One frame apart the map stands still, so what changes on the screen is the runner: a
   // figure's worth of pixels, all near where it is drawn.

@@ -3,10 +3,10 @@
 // the game record's hash every 60 frames; the checkpoints say what the player sees there.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
+#include "support/dump_fields.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -15,12 +15,6 @@ namespace {
 using testing_support::readText;
 using testing_support::runProgram;
 using testing_support::TempDir;
-
-int valueOf(const std::string& json, const std::string& key) {
-  std::smatch m;
-  const std::regex pattern("\"" + key + "\":(-?[0-9]+)");
-  return std::regex_search(json, m, pattern) ? std::stoi(m[1]) : -12345;
-}
 
 struct Moment {
   const char* name;
@@ -46,8 +40,8 @@ void replay(const std::string& file, const std::vector<Moment>& moments) {
   ASSERT_EQ(r.status, 0) << r.err;
   for (const Moment& m : moments) {
     const std::string state = readText(t.file(std::to_string(m.frame) + ".json"));
-    EXPECT_EQ(valueOf(state, "gameState"), m.gameState) << m.name;
-    EXPECT_EQ(valueOf(state, "mapNo"), m.mapNo) << m.name;
+    EXPECT_EQ(testing_support::dumpInt(state, "gameState"), m.gameState) << m.name;
+    EXPECT_EQ(testing_support::dumpInt(state, "mapNo"), m.mapNo) << m.name;
   }
 }
 

@@ -5,9 +5,9 @@
 // weapon).
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
+#include "support/dump_fields.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -16,12 +16,6 @@ namespace {
 using testing_support::readText;
 using testing_support::runProgram;
 using testing_support::TempDir;
-
-int bossDumpField(const std::string& json, const std::string& key) {
-  std::smatch m;
-  const std::regex pattern("\"" + key + "\":(-?[0-9]+)");
-  return std::regex_search(json, m, pattern) ? std::stoi(m[1]) : -12345;
-}
 
 struct BossFight {
   const char* replay;
@@ -45,11 +39,11 @@ TEST(StageBossReplays, EachBossFallsToTheBusterAndTheStageIsCleared) {
                          "--input", replay, "--verify", "--dump-state", t.file("state.json")});
     ASSERT_EQ(r.status, 0) << f.replay << ": " << r.err;
     const std::string state = readText(t.file("state.json"));
-    const int gameState = bossDumpField(state, "gameState");
+    const int gameState = testing_support::dumpInt(state, "gameState");
     EXPECT_TRUE(gameState == kWeaponGet || gameState == kStageSelect)
         << f.replay << ": " << gameState;
-    EXPECT_EQ(bossDumpField(state, "progressBits"), f.progressBits) << f.replay;
-    EXPECT_EQ(bossDumpField(state, "weapon"), 0) << "buster only, " << f.replay;
+    EXPECT_EQ(testing_support::dumpInt(state, "progressBits"), f.progressBits) << f.replay;
+    EXPECT_EQ(testing_support::dumpInt(state, "weapon"), 0) << "buster only, " << f.replay;
   }
 }
 

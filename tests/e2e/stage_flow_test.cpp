@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
+#include "support/dump_fields.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -14,12 +14,6 @@ using testing_support::runProgram;
 using testing_support::TempDir;
 
 const std::string kStageFlow = std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/stage_flow_replay.txt";
-
-int stateInt(const std::string& json, const std::string& key) {
-  std::smatch m;
-  const std::regex pattern("\"" + key + "\":(-?[0-9]+)");
-  return std::regex_search(json, m, pattern) ? std::stoi(m[1]) : -12345;
-}
 
 struct Checkpoint {
   const char* name;
@@ -58,11 +52,11 @@ TEST(StageFlow, TitleToPlayToContinueToGameOverReplaysHashForHash) {
   ASSERT_EQ(r.status, 0) << r.err;
   for (const Checkpoint& c : kCheckpoints) {
     const std::string state = readText(t.file(std::to_string(c.frame) + ".json"));
-    EXPECT_EQ(stateInt(state, "frame"), c.frame) << c.name;
-    EXPECT_EQ(stateInt(state, "gameState"), c.gameState) << c.name;
-    EXPECT_EQ(stateInt(state, "prevState"), c.prevState) << c.name;
-    EXPECT_EQ(stateInt(state, "mapNo"), c.mapNo) << c.name;
-    EXPECT_EQ(stateInt(state, "lives"), c.lives) << c.name;
+    EXPECT_EQ(testing_support::dumpInt(state, "frame"), c.frame) << c.name;
+    EXPECT_EQ(testing_support::dumpInt(state, "gameState"), c.gameState) << c.name;
+    EXPECT_EQ(testing_support::dumpInt(state, "prevState"), c.prevState) << c.name;
+    EXPECT_EQ(testing_support::dumpInt(state, "mapNo"), c.mapNo) << c.name;
+    EXPECT_EQ(testing_support::dumpInt(state, "lives"), c.lives) << c.name;
   }
 }
 

@@ -2,9 +2,9 @@
 // a start inside a wall, over a pit or on spikes would show here as a fall or a loss.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
+#include "support/dump_fields.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -13,12 +13,6 @@ namespace {
 using testing_support::readText;
 using testing_support::runProgram;
 using testing_support::TempDir;
-
-int startStateField(const std::string& json, const std::string& key) {
-  std::smatch m;
-  const std::regex pattern("\"" + key + "\":(-?[0-9]+)");
-  return std::regex_search(json, m, pattern) ? std::stoi(m[1]) : -12345;
-}
 
 // The player's record is the dump's "player" array: x is field 4, y field 5, energy 33.
 int startPlayerField(const std::string& json, int index) {
@@ -55,9 +49,9 @@ TEST_P(StageStarts, ThePlayerStandsAtTheStartOfEveryMap) {
                          t.file("state.json")});
     ASSERT_EQ(r.status, 0) << warp << ": " << r.err;
     const std::string state = readText(t.file("state.json"));
-    EXPECT_EQ(startStateField(state, "mapNo"), map) << warp;
-    EXPECT_EQ(startStateField(state, "lossFlag"), 0) << warp;
-    const int gameState = startStateField(state, "gameState");
+    EXPECT_EQ(testing_support::dumpInt(state, "mapNo"), map) << warp;
+    EXPECT_EQ(testing_support::dumpInt(state, "lossFlag"), 0) << warp;
+    const int gameState = testing_support::dumpInt(state, "gameState");
     EXPECT_TRUE(gameState == kPlay || gameState == kBossEntry || gameState == kBossFight)
         << warp << " state " << gameState;
     EXPECT_EQ(startPlayerField(state, 5), map == s.raisedFloorMap ? kRaisedFloorY : kFloorY)

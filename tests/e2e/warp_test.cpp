@@ -2,9 +2,9 @@
 // recording made with it replays in the same stage.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
+#include "support/dump_fields.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -13,12 +13,6 @@ namespace {
 using testing_support::readText;
 using testing_support::runProgram;
 using testing_support::TempDir;
-
-int field(const std::string& json, const std::string& key) {
-  std::smatch m;
-  const std::regex pattern("\"" + key + "\":(-?[0-9]+)");
-  return std::regex_search(json, m, pattern) ? std::stoi(m[1]) : -12345;
-}
 
 TEST(Warp, AStageOrMapThatIsNotThereIsRefusedWithItsReason) {
   TempDir t;
@@ -44,9 +38,9 @@ TEST(Warp, StartsTheStageOnItsMapOnceLoadingIsDoneAndARecordingKeepsIt) {
                        t.file("rec.txt"), "--dump-state", t.file("state.json")});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string state = readText(t.file("state.json"));
-  EXPECT_EQ(field(state, "stage"), 2);
-  EXPECT_EQ(field(state, "mapNo"), 36);
-  EXPECT_NE(field(state, "gameState"), 5) << "play, not the title";
+  EXPECT_EQ(testing_support::dumpInt(state, "stage"), 2);
+  EXPECT_EQ(testing_support::dumpInt(state, "mapNo"), 36);
+  EXPECT_NE(testing_support::dumpInt(state, "gameState"), 5) << "play, not the title";
   const std::string recording = readText(t.file("rec.txt"));
   EXPECT_NE(recording.find("#setting warp 2:36"), std::string::npos) << recording;
 
