@@ -14,7 +14,14 @@ for preset in default sanitize; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   if [ "$preset" = default ]; then ./scripts/check-layers.sh --symbols build; fi
-  ctest --preset "$preset" -j "$jobs"
+  if [ "$preset" = default ]; then
+    ctest --preset "$preset" -j "$jobs"
+  else
+    # The sweeps over every map and boss of the default pack start a game per case; under
+    # the sanitizers they would double the run on a small machine, and the code they reach
+    # runs under the sanitizers in the other tests.
+    ctest --preset "$preset" -j "$jobs" -E '(StageStarts|StageBossReplays)\.'
+  fi
 done
 echo "== fuzz smoke =="
 ./scripts/fuzz.sh --smoke 3
