@@ -12,8 +12,6 @@
 
 namespace {
 
-using testing_support::readText;
-using testing_support::runProgram;
 using testing_support::TempDir;
 
 struct Moment {
@@ -25,21 +23,14 @@ struct Moment {
 
 void replay(const std::string& file, const std::vector<Moment>& moments) {
   TempDir t;
-  std::vector<std::string> args = {testing_support::gamePath(),
-                                   "--headless",
-                                   "--save-dir",
-                                   t.file("save"),
-                                   "--input",
-                                   std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/" + file,
-                                   "--verify"};
-  for (const Moment& m : moments) {
-    args.push_back("--dump-state");
-    args.push_back(t.file(std::to_string(m.frame) + ".json@" + std::to_string(m.frame)));
-  }
-  auto r = runProgram(args);
-  ASSERT_EQ(r.status, 0) << r.err;
-  for (const Moment& m : moments) {
-    const std::string state = readText(t.file(std::to_string(m.frame) + ".json"));
+  std::vector<int> frames;
+  for (const Moment& m : moments) frames.push_back(m.frame);
+  const auto r = testing_support::verifyWithDumps(
+      std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/" + file, frames, t.path());
+  ASSERT_EQ(r.run.status, 0) << r.run.err;
+  for (std::size_t k = 0; k < moments.size(); ++k) {
+    const Moment& m = moments[k];
+    const std::string& state = r.dumps[k];
     EXPECT_EQ(testing_support::dumpInt(state, "gameState"), m.gameState) << m.name;
     EXPECT_EQ(testing_support::dumpInt(state, "mapNo"), m.mapNo) << m.name;
   }

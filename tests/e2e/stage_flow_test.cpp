@@ -9,8 +9,6 @@
 
 namespace {
 
-using testing_support::readText;
-using testing_support::runProgram;
 using testing_support::TempDir;
 
 const std::string kStageFlow = std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/stage_flow_replay.txt";
@@ -37,21 +35,13 @@ constexpr Checkpoint kCheckpoints[] = {
 
 TEST(StageFlow, TitleToPlayToContinueToGameOverReplaysHashForHash) {
   TempDir t;
-  std::vector<std::string> args = {testing_support::gamePath(),
-                                   "--headless",
-                                   "--save-dir",
-                                   t.file("save"),
-                                   "--input",
-                                   kStageFlow,
-                                   "--verify"};
-  for (const Checkpoint& c : kCheckpoints) {
-    args.push_back("--dump-state");
-    args.push_back(t.file(std::to_string(c.frame) + ".json@" + std::to_string(c.frame)));
-  }
-  auto r = runProgram(args);
-  ASSERT_EQ(r.status, 0) << r.err;
-  for (const Checkpoint& c : kCheckpoints) {
-    const std::string state = readText(t.file(std::to_string(c.frame) + ".json"));
+  std::vector<int> frames;
+  for (const Checkpoint& c : kCheckpoints) frames.push_back(c.frame);
+  const auto r = testing_support::verifyWithDumps(kStageFlow, frames, t.path());
+  ASSERT_EQ(r.run.status, 0) << r.run.err;
+  for (std::size_t k = 0; k < std::size(kCheckpoints); ++k) {
+    const Checkpoint& c = kCheckpoints[k];
+    const std::string& state = r.dumps[k];
     EXPECT_EQ(testing_support::dumpInt(state, "frame"), c.frame) << c.name;
     EXPECT_EQ(testing_support::dumpInt(state, "gameState"), c.gameState) << c.name;
     EXPECT_EQ(testing_support::dumpInt(state, "prevState"), c.prevState) << c.name;

@@ -8,3 +8,20 @@ namespace testing_support {
 int dumpInt(const std::string& json, const std::string& key);
 
 }  // namespace testing_support
+
+#include <vector>
+
+#include "support/run_program.h"
+
+namespace testing_support {
+
+// Replays `script` with --verify in a fresh save folder under `dir`, dumping the state at
+// each of `frames`; the run's result, and the dumps' texts in the order of `frames`.
+struct VerifiedReplay {
+  RunResult run;
+  std::vector<std::string> dumps;
+};
+VerifiedReplay verifyWithDumps(const std::string& script, const std::vector<int>& frames,
+                               const std::string& dir);
+
+}  // namespace testing_support
