@@ -23,12 +23,6 @@ constexpr int kSecondMapStages = 11;         // stages above this are on the sec
 constexpr std::uint32_t kStage6Extra = 0x200;
 constexpr std::uint32_t kStage5Extra = 0x80;
 
-void enter(MyCanvas& c, int code) {
-  c.prevState = c.gameState;
-  c.gameState = code;
-  c.keyLatch = 1;
-}
-
 }  // namespace
 
 void MyCanvas::BeamOutFrame() {
@@ -37,8 +31,7 @@ void MyCanvas::BeamOutFrame() {
   const int t = stateTimer;
   if (stage == PL::kLastFortressStage) {
     progressBits |= PL::kFortressCleared;
-    gameState = S::kStageLeave;
-    keyLatch = 1;
+    changeState(S::kStageLeave);
     subState = 2;
     frameSkip = 0;
     canvas_sound::mPlay(soundPlayer, volumeLevel, 0, 0);
@@ -50,7 +43,7 @@ void MyCanvas::BeamOutFrame() {
     if (cursorBlink > PL::kBeamOutWait && !soundPlayer.isPlaying()) subState = 2;
   } else if (stage == PL::kFinalStage) {
     if (t == PL::kFinalStageFrames) {
-      gameState = S::kStageLeave;
+      changeState(S::kStageLeave);
       subState = 2;
     }
   } else if (t == PL::kBeamOutFrames) {
@@ -79,8 +72,8 @@ void MyCanvas::BeamOutFrame() {
 
 void MyCanvas::LeaveMap() {
   if (gameState == S::kStageLeave) {
-    if (mapNo == PL::kEndingMap) enter(*this, S::kEnding);
-    if (mapNo == PL::kFinalEndingMap) enter(*this, S::kFinalEnding);
+    if (mapNo == PL::kEndingMap) changeState(S::kEnding);
+    if (mapNo == PL::kFinalEndingMap) changeState(S::kFinalEnding);
   } else if (stageEvent != 0) {
     const int limit = std::min<int>(objectLimit, world::kObjectSlots);
     for (int i = 1; i < limit; ++i) DelObj(i);
@@ -115,7 +108,7 @@ void MyCanvas::LeaveMap() {
 }
 
 void MyCanvas::WarpToMap(int map, bool eventItem) {
-  enter(*this, S::kBeamIn);
+  changeState(S::kBeamIn);
   subState = 0;
   mapNo = map;
   Load_Map(map);
@@ -143,9 +136,9 @@ void MyCanvas::StageCleared() {
   const std::uint32_t before = progressBits;
   const bool clearedBefore = bit < 0 || (before >> bit & 1u) != 0;
   if (clearedBefore || !weaponGet) {
-    enter(*this, S::kStageSelect);
+    changeState(S::kStageSelect);
   } else {
-    enter(*this, S::kWeaponGet);
+    changeState(S::kWeaponGet);
     prevState = S::kStageSelect;
   }
   if (clearedBefore) return;

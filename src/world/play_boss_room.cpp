@@ -28,7 +28,7 @@ void MyCanvas::BossRoomCleared() {
     bossBeaten[mapNo - PL::kRefightFirst] = 1;
     return;
   }
-  gameState = S::kBeamOut;
+  changeState(S::kBeamOut);
   stateTimer = 0;
   const int limit = std::min<int>(objectLimit, world::kObjectSlots);
   for (int i = 1; i < limit; ++i) {

@@ -85,6 +85,7 @@ TEST_F(PlayFrame, ABossRoomWhoseBossIsGoneBeamsOutAndClearsTheHarmfulObjects) {
   c->damageTable[81 * 26 + 1] = 4;  // the boss's class hurts to touch
   c->Loop_Game();
   EXPECT_EQ(c->gameState, S::kBeamOut);
+  EXPECT_EQ(c->prevState, S::kBossDestroyed);
   EXPECT_EQ(c->stateTimer, 0);
   EXPECT_EQ(c->objects[1].motion(), 0);
 }
@@ -180,6 +181,9 @@ TEST_P(BeamOut, EndsAtItsFrameInItsState) {
   }
   c->Loop_Game();
   EXPECT_EQ(c->gameState, k.state);
+  if (k.state != S::kBeamOut) {
+    EXPECT_EQ(c->prevState, S::kBeamOut);
+  }
   EXPECT_EQ(c->subState, k.subState);
   const int offset = k.gameFile == 0 ? world::save::kProgressA : world::save::kProgressB;
   EXPECT_EQ(c->get(offset) != -1, k.saved);
