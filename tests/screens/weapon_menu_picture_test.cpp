@@ -57,6 +57,40 @@ TEST_F(WeaponMenuPicture, GridBarsTanksLivesCursorAndFigure) {
   expectScreen("weapon_menu.png");
 }
 
+// Each owned weapon alone, its plain icon read back from the panel. The right column's icons
+// are not 17 + row like the left's: weapon 12 shares pattern 23 with weapon 1, and weapon 5
+// has no icon at all, so a slip in either rule shows here as a wrong colour.
+TEST_F(WeaponMenuPicture, EachWeaponsPlainIconComesFromItsOwnPattern) {
+  writePack();
+  bootToTitle();
+  struct Case {
+    int weapon;
+    int pattern;  // -1: no icon, the panel shows through
+  };
+  const Case cases[] = {{1, 23}, {2, 18}, {3, 24},  {4, 19},  {5, -1},  {6, 20}, {7, 27},
+                        {8, 21}, {9, 28}, {10, 22}, {11, 29}, {12, 23}, {13, 30}};
+  for (const Case& c : cases) {
+    canvas->progressBits = 1u << c.weapon;
+    canvas->weapon = 0;
+    canvas->mapNo = 30;
+    canvas->prevState = world::state::kPlay;
+    canvas->gameState = world::state::kWeaponMenu;
+    canvas->subState = 0;
+    canvas->keyLatch = 0;
+    frame();
+    engine::Bitmap screen;
+    ASSERT_TRUE(kelp_lib::Lib_Render_Manager::getInstance()->readScreen(screen));
+    const int x = 32 + (c.weapon % 2) * 112;
+    const int y = 48 + 16 * (c.weapon / 2);
+    const std::uint32_t got = screen.pixel(x, y);
+    if (c.pattern >= 0) {
+      EXPECT_EQ(got, cellColour(c.pattern)) << "weapon " << c.weapon;
+    } else {
+      for (int p = 17; p <= 30; ++p) EXPECT_NE(got, cellColour(p)) << "weapon " << c.weapon;
+    }
+  }
+}
+
 TEST_F(WeaponMenuPicture, TheEndingScoreLeavesOutLeadingZerosButNotTheLast) {
   writePack();
   bootToTitle();
