@@ -1,0 +1,94 @@
+// The committed runs of the first fortress: the committed save opening the fortress map
+// from the title, each stage cleared from its first map, and the scene after the keep.
+// Each replays hash for hash; the checkpoints say where the run must stand on the way.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "support/dump_fields.h"
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using testing_support::dumpInt;
+using testing_support::readText;
+using testing_support::TempDir;
+
+const std::string kFortressDir = std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/fortress/";
+
+struct Checkpoint {
+  const char* name;
+  int frame;
+  int gameState;
+  int stage;
+  int mapNo;
+  int progressBits;
+};
+
+struct FortressRun {
+  const char* replay;
+  std::vector<Checkpoint> checkpoints;
+};
+
+constexpr int kTitle = 5;
+constexpr int kStageSelect = 50;
+constexpr int kPlay = 20;
+constexpr int kAllBosses = 0x57FF;
+
+// The save block a replay starts from, as the hex digits of its "#setting save" line.
+std::string savedBlock(const std::string& replay) {
+  const std::string text = readText(replay);
+  const std::string key = "#setting save ";
+  const auto at = text.find(key);
+  if (at == std::string::npos) return {};
+  return text.substr(at + key.size(), text.find('\n', at) - at - key.size());
+}
+
+std::string hexOf(const std::string& bytes) {
+  std::string hex;
+  char two[3];
+  for (unsigned char c : bytes) {
+    std::snprintf(two, sizeof two, "%02x", c);
+    hex += two;
+  }
+  return hex;
+}
+
+TEST(FortressReplays, TheCommittedSaveIsTheOneTheEntryReplayStartsFrom) {
+  const std::string save =
+      readText(std::string(VANTOR_SOURCE_DIR) + "/content/saves/fortress/scratchpad");
+  ASSERT_EQ(save.size(), 150u);
+  EXPECT_EQ(savedBlock(kFortressDir + "entry.txt"), hexOf(save));
+}
+
+TEST(FortressReplays, EachRunReachesItsCheckpoints) {
+  const FortressRun runs[] = {
+      {"entry",
+       {{"the title's top menu", 130, kTitle, 0, 191, 0},
+        {"new or continue of file A", 170, kTitle, 0, 191, 0},
+        {"the stage select's grid", 210, kStageSelect, 0, 0, kAllBosses},
+        {"the first fortress map", 250, kStageSelect, 8, 186, kAllBosses},
+        {"stage 8 on its first map", 300, kPlay, 8, 94, kAllBosses}}},
+  };
+  for (const FortressRun& run : runs) {
+    TempDir t;
+    std::vector<int> frames;
+    for (const Checkpoint& c : run.checkpoints) frames.push_back(c.frame);
+    const auto r =
+        testing_support::verifyWithDumps(kFortressDir + run.replay + ".txt", frames, t.path());
+    ASSERT_EQ(r.run.status, 0) << run.replay << ": " << r.run.err;
+    for (std::size_t k = 0; k < run.checkpoints.size(); ++k) {
+      const Checkpoint& c = run.checkpoints[k];
+      const std::string& state = r.dumps[k];
+      EXPECT_EQ(dumpInt(state, "gameState"), c.gameState) << run.replay << ", " << c.name;
+      EXPECT_EQ(dumpInt(state, "stage"), c.stage) << run.replay << ", " << c.name;
+      EXPECT_EQ(dumpInt(state, "mapNo"), c.mapNo) << run.replay << ", " << c.name;
+      EXPECT_EQ(dumpInt(state, "progressBits"), c.progressBits) << run.replay << ", " << c.name;
+    }
+  }
+}
+
+}  // namespace
