@@ -79,6 +79,11 @@ void GraphicsBrew::fillRect(int x, int y, int w, int h) {
                                        IDISPLAY_WRapper::FillMode);
 }
 
+void GraphicsBrew::tintRect(int x, int y, int w, int h, std::uint8_t alpha) {
+  const IDISPLAY_Rect r = rect16(x + translateX, y + translateY, w, h);
+  IDISPLAY_WRapper::_IDISPLAY_TintRect(pool.get(), &r, colourValue(), alpha);
+}
+
 void GraphicsBrew::drawRect(int x, int y, int w, int h) {
   const IDISPLAY_Rect r = rect16(x + translateX, y + translateY, w + 1, h + 1);
   IDISPLAY_WRapper::_IDISPLAY_DrawRect(pool.get(), &r, colourValue(), colourValue(), 7);

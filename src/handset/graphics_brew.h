@@ -64,6 +64,8 @@ class GraphicsBrew {
   void cleanRender();
   void _setupIDisplay();
   void setColor(std::uint32_t rgb);
+  // Blends the current colour over the rectangle at `alpha` out of 255.
+  void tintRect(int x, int y, int w, int h, std::uint8_t alpha);
   void drawStringClip(const vantor::String& text, int x, int y, int clipLeft, int clipTop,
                       int clipWidth, int clipHeight);
   int getFontWidth() const;

@@ -61,6 +61,16 @@ void IDISPLAY_WRapper::_IDISPLAY_DrawRect(kelp_lib::Lib_Render2_Manager* pool,
   addToPool(pool, node, kelp_lib::_RENDER_OBJECT::FillRect);
 }
 
+void IDISPLAY_WRapper::_IDISPLAY_TintRect(kelp_lib::Lib_Render2_Manager* pool,
+                                          const IDISPLAY_Rect* r, std::uint32_t colour,
+                                          std::uint8_t alpha) {
+  const engine::Rect rect{{float(r->x), float(ScreenHeight - r->y)}, {float(r->dx), float(r->dy)}};
+  engine::Color4F tint = handset_colour::toEngine(colour);
+  tint.a = alpha / 255.0f;
+  addToPool(pool, kelp_lib::Lib_Graphics::setFillRectRender(rect, tint),
+            kelp_lib::_RENDER_OBJECT::FillRect);
+}
+
 void IDISPLAY_WRapper::_IDISPLAY_DrawText(const vantor::String& text, int x, int y, int, int size,
                                           engine::Vec2 anchor) {
   engine::Label* label = makeLabel(text, x, y, size, anchor);

@@ -26,6 +26,9 @@ class IDISPLAY_WRapper {
   static void _IDISPLAY_DrawRect(kelp_lib::Lib_Render2_Manager* pool, const IDISPLAY_Rect* r,
                                  std::uint32_t frameColour, std::uint32_t fillColour,
                                  std::uint32_t mode);
+  // Blends `colour` over the rectangle at `alpha` out of 255.
+  static void _IDISPLAY_TintRect(kelp_lib::Lib_Render2_Manager* pool, const IDISPLAY_Rect* r,
+                                 std::uint32_t colour, std::uint8_t alpha);
   // Text in the overlay at three times the handset position and size.
   static void _IDISPLAY_DrawText(const vantor::String& text, int x, int y, int width, int size,
                                  engine::Vec2 anchor);

@@ -209,13 +209,7 @@ bool applyBindingsSetting(const std::string& setting, KeyBindings& bindings, std
   return true;
 }
 
-std::string keyBindingsPath() {
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  if (xdg != nullptr && *xdg != '\0') return std::string(xdg) + "/vantor/keys.cfg";
-  const char* home = std::getenv("HOME");
-  if (home != nullptr && *home != '\0') return std::string(home) + "/.config/vantor/keys.cfg";
-  return "";
-}
+std::string keyBindingsPath() { return engine::FileUtils::configPath("keys.cfg"); }
 
 KeyBindings loadKeyBindings(const std::string& path) {
   KeyBindings b = KeyBindings::defaults();

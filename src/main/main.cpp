@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/brew_applet.h"
+#include "app/display_settings.h"
 #include "app/game_application.h"
 #include "app/harness/options.h"
 #include "app/harness/runner.h"
@@ -18,6 +19,7 @@
 #include "main/wiring.h"
 #include "platform/engine/director.h"
 #include "platform/engine/files.h"
+#include "screens/canvas_factory.h"
 
 namespace {
 
@@ -49,6 +51,18 @@ void reportMissingFiles(const std::string& dataDir) {
                "vantor --validate-data --data %s lists every problem\n",
                dataDir.c_str(), missing.size(), missing.size() == 1 ? "" : "s", names.c_str(),
                dataDir.c_str());
+}
+
+void keepDisplaySettings(const std::string& path, const app::DisplaySettings& read,
+                         const app::Options& given) {
+  engine::Director::WindowPlacement left;
+  if (path.empty() || !engine::Director::instance().windowPlacement(left)) return;
+  const app::WindowPlace place{left.width, left.height, true, left.x, left.y};
+  std::string error;
+  if (!app::saveDisplaySettings(
+          path, read, app::settingsAfterRun(read, given, place, left.fullscreen), error)) {
+    std::fprintf(stderr, "vantor: the display settings are not kept: %s\n", error.c_str());
+  }
 }
 
 }  // namespace
@@ -101,6 +115,15 @@ int main(int argc, char** argv) {
     if (ok && problems.empty()) std::printf("%s: no problems found\n", dataDir.c_str());
     return ok && problems.empty() ? 0 : 1;
   }
+  // A window keeps the player's display settings between runs; a headless run reads none,
+  // so that it shows the same on every machine.
+  const app::Options given = options;
+  const std::string settingsPath =
+      options.headless ? "" : engine::FileUtils::configPath("settings.cfg");
+  const app::DisplaySettings settings = app::loadDisplaySettings(settingsPath);
+  app::applyDisplaySettings(settings, options);
+  screens::setReduceFlashes(options.reduceFlashes);
+
   // Before the sound device opens: without a display the start ends on one clear line,
   // not after the audio back end's complaints.
   if (!options.headless && !engine::Director::checkDisplay(error)) return fail(error);
@@ -148,6 +171,13 @@ int main(int argc, char** argv) {
   view.integerScale = options.integerScale;
   view.pauseOnFocusLoss = options.pauseOnFocusLoss;
   if (options.deviceScreenSet) view.deviceScreen = options.deviceScreen;
+  if (options.scale == 0) {
+    view.windowWidth = settings.window.width;
+    view.windowHeight = settings.window.height;
+    view.windowPositionSet = settings.window.hasPosition;
+    view.windowX = settings.window.x;
+    view.windowY = settings.window.y;
+  }
   engine::Director& director = engine::Director::instance();
   if (!director.createView(view, error)) return fail(error);
 
@@ -157,6 +187,7 @@ int main(int argc, char** argv) {
     return fail("--warp: " + error);
   }
   int status = app::runFrames(options, application, script);
+  keepDisplaySettings(settingsPath, settings, given);
   vantor_main::unwireLayers();
   director.destroyView();
   return status;

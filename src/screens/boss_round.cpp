@@ -5,6 +5,7 @@
 #include "screens/screen_steps.h"
 #include "sound/canvas_sound.h"
 #include "world/my_canvas.h"
+#include "world/screen_flash.h"
 
 namespace {
 
@@ -24,7 +25,10 @@ void backToPlay(MyCanvas& c) {
   c.Load_Map(c.mapNo);
   c.MakeMap();
   c.ShutterClose();
-  if (!showsNoMap(c.mapNo) && !screens::drawFlash(c)) screens::drawScrolledMap(c);
+  if (!showsNoMap(c.mapNo)) {
+    if (!world::flashCoversScreen(c)) screens::drawScrolledMap(c);
+    world::drawFlash(c, c.screenGraphics);
+  }
   c.screenGraphics.trimming(0);
   c.screenGraphics.update();
   c.setFpsMode(true);

@@ -4,9 +4,17 @@
 
 namespace screens {
 
+namespace {
+bool reduceFlashesForNewCanvases = false;
+}
+
 Canvas* createGameCanvas() {
   MyCanvas::setStateDispatch(&dispatchState);
-  return new MyCanvas();
+  auto* canvas = new MyCanvas();
+  canvas->reduceFlashes = reduceFlashesForNewCanvases;
+  return canvas;
 }
+
+void setReduceFlashes(bool on) { reduceFlashesForNewCanvases = on; }
 
 }  // namespace screens

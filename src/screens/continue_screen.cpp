@@ -8,6 +8,7 @@
 #include "screens/screen_steps.h"
 #include "sound/canvas_sound.h"
 #include "world/my_canvas.h"
+#include "world/screen_flash.h"
 #include "world/state_codes.h"
 
 namespace {
@@ -192,7 +193,7 @@ void MyCanvas::Loop_Continue() {
   screens::runObjectScripts(*this);
   drawImageTopLeft(screenGraphics, images[51], -8, 0);
   if (gameFile != kBossRushFile) DrawScript();
-  screens::drawFlash(*this);
+  world::drawFlash(*this, screenGraphics);
 
   bool timeUp = false;
   if (gameState == world::state::kContinue) {

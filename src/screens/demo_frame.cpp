@@ -5,6 +5,7 @@
 #include "screens/title.h"
 #include "sound/canvas_sound.h"
 #include "world/my_canvas.h"
+#include "world/screen_flash.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void runTitleDemoFrame(MyCanvas& c) {
 
   runObjectScripts(c);
   drawScrolledMap(c);
-  drawFlash(c);
+  world::drawFlash(c, c.screenGraphics);
   c.DrawScript();
 
   const int progress = c.scriptVars[kDemoProgressVar];

@@ -13,6 +13,7 @@
 #include "world/damage_table.h"
 #include "world/my_canvas.h"
 #include "world/save_layout.h"
+#include "world/screen_flash.h"
 #include "world/state_codes.h"
 
 namespace {
@@ -169,7 +170,7 @@ void runScene(MyCanvas& c) {
   drawScene(c);
   sceneTiming(c);
   screens::runObjectScripts(c);
-  screens::drawFlash(c);
+  world::drawFlash(c, c.screenGraphics);
   c.DrawScript();
   drawCaptions(c);
   if (leaveKey(c)) return;

@@ -1,6 +1,7 @@
 #include "screens/menus.h"
 #include "screens/scene_steps.h"
 #include "world/my_canvas.h"
+#include "world/screen_flash.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ void showPlayScreen(MyCanvas& c) {
   c.ShutterClose();
   GraphicsBrew& g = c.screenGraphics;
   if (!drawsItsOwnScreen(c.mapNo)) {
-    if (!drawFlash(c)) drawScrolledMap(c);
+    if (!world::flashCoversScreen(c)) drawScrolledMap(c);
+    world::drawFlash(c, g);
     g.trimming(0);
     g.update();
   }

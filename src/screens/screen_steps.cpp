@@ -44,14 +44,6 @@ void drawScrolledMap(MyCanvas& c) {
   drawImageTopLeft(c.screenGraphics, c.images[51], 264 - scroll, 0);
 }
 
-bool drawFlash(MyCanvas& c) {
-  constexpr std::uint32_t kColours[] = {0x000000, 0xFFFFFF, 0xFF0000};
-  if (c.flashMode < 1 || c.flashMode > 3) return false;
-  c.screenGraphics.setColor(kColours[c.flashMode - 1]);
-  c.screenGraphics.fillRect(0, 0, 240, 240);
-  return true;
-}
-
 void fillWeaponEnergy(MyCanvas& c) {
   for (int w = 1; w <= 13; ++w) c.weaponEnergy[w] = kFullWeaponEnergy;
 }

@@ -26,8 +26,6 @@ vantor::String textLine(const MyCanvas& c, int line);
 void runObjectScripts(MyCanvas& c);
 // The map layer twice, so its ring wraps seamlessly at any scroll.
 void drawScrolledMap(MyCanvas& c);
-// Flash modes 1, 2 and 3 fill the screen black, white or red; answers whether it filled.
-bool drawFlash(MyCanvas& c);
 // Weapon energy 1..13 filled up.
 void fillWeaponEnergy(MyCanvas& c);
 // Maps 41 and 42 show their tiles in the colours of the stage around them.

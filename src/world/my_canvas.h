@@ -268,6 +268,9 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   std::uint8_t vibrateAllowed = 0;
   vantor::Font font;
   std::int32_t canvasFrameRate = 0;
+  // The player's comfort setting: full-screen white and red flashes become a dim tint over
+  // the picture. Drawing only; play and the replay hashes are the same either way.
+  bool reduceFlashes = false;
 
   // ---- logo and title pictures ----
   std::unique_ptr<kelp_lib::Lib_2DSprite> titleSprite;

@@ -8,6 +8,7 @@
 #include "world/my_canvas.h"
 #include "world/play_numbers.h"
 #include "world/player_numbers.h"
+#include "world/screen_flash.h"
 #include "world/state_codes.h"
 #include "world/tile_attributes.h"
 
@@ -20,7 +21,6 @@ constexpr std::uint32_t kBlack = 0x000000;
 constexpr std::uint32_t kEnergyColour = 0xFFE7A5;
 constexpr std::uint32_t kLakeSky = 0x30B0F0;
 constexpr std::uint32_t kTideSky = 0x38B8F8;
-constexpr std::uint32_t kFlashColours[] = {kBlack, kBlack, kWhite, 0xFF0000};
 constexpr int kSkyHeight = 120;
 constexpr int kReadyLine = 34;
 constexpr int kReadyY = 112;
@@ -57,12 +57,8 @@ void drawBackground(MyCanvas& c, GraphicsBrew& g) {
     drawLayerBand(c, g, layer, 192, 48, 192);
     return;
   }
-  if (c.flashMode >= 1 && c.flashMode <= 3) {
-    g.setColor(kFlashColours[c.flashMode]);
-    g.fillRect(0, 0, 240, 240);
-    return;
-  }
-  c.DrawMapLayer(g, layer, 0);
+  if (!world::flashCoversScreen(c)) c.DrawMapLayer(g, layer, 0);
+  world::drawFlash(c, g);
 }
 
 }  // namespace
@@ -71,10 +67,7 @@ void MyCanvas::DrawPlayScreen() {
   GraphicsBrew& g = screenGraphics;
   g.setClip(0, 0, 240, 240);
   drawBackground(*this, g);
-  if (flashFrame(screenFlash)) {
-    g.setColor(kWhite);
-    g.fillRect(0, 0, 240, 240);
-  }
+  if (flashFrame(screenFlash)) world::drawWhiteFrame(*this, g);
   if (screenFlash > 0) --screenFlash;
   DrawScript();
   if (readyTimer > 0 && readyTimer % kReadyBlink != 0) {

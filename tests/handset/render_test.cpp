@@ -42,6 +42,21 @@ TEST_F(ScreenPixels, FillRectCoversExactlyItsRectangle) {
   EXPECT_EQ(screen.pixel(10, 60), Transparent);
 }
 
+TEST_F(ScreenPixels, TintRectBlendsItsColourOverWhatIsThere) {
+  GraphicsBrew g(nullptr);
+  g.setColor(0x000000);
+  g.fillRect(0, 0, 20, 20);
+  g.setColor(0xFFFFFF);
+  g.tintRect(5, 5, 10, 10, 64);
+  const engine::Bitmap screen = drawFrame();
+  EXPECT_EQ(screen.pixel(4, 5), opaque(0x000000));
+  const std::uint32_t tinted = screen.pixel(5, 5);
+  const std::uint32_t red = tinted >> 24;
+  EXPECT_NEAR(int(red), 64, 2) << std::hex << tinted;
+  EXPECT_EQ(tinted & 0xFF, 0xFFu) << "the screen stays opaque";
+  EXPECT_EQ(screen.pixel(15, 15), opaque(0x000000));
+}
+
 TEST_F(ScreenPixels, DrawRectFillsOneMoreEachWayAndTranslationMoves) {
   GraphicsBrew g(nullptr);
   g.translateX = 5;

@@ -55,9 +55,12 @@ const std::vector<Flag>& flags() {
        [](Options& o, const std::string& v) {
          if (v != "fit" && v != "integer") return false;
          o.integerScale = v == "integer";
-         return true;
+         return o.scaleModeSet = true;
        },
        "fit or integer"},
+      {"--reduce-flashes", nullptr,
+       "soften the full-screen white and red flashes to a short dim tint",
+       [](Options& o, const std::string&) { return o.reduceFlashes = true; }},
       {"--no-pause-on-focus-loss", nullptr, "keep playing while another window has the focus",
        [](Options& o, const std::string&) { return !(o.pauseOnFocusLoss = false); }},
       {"--pad", "MODE", "on-screen pad: show, hide, or auto (shown once touch or mouse is used)",
@@ -216,6 +219,8 @@ std::string helpText() {
       "  mouse button 1 or touch: the on-screen pad\n"
       "  F11 or Alt+Enter    fullscreen    F12      screenshot (to $XDG_PICTURES_DIR/vantor,\n"
       "                                             else $XDG_DATA_HOME/vantor/screenshots)\n"
+      "\nsettings: the window, fullscreen, scale mode and reduced flashes are kept in\n"
+      "  $XDG_CONFIG_HOME/vantor/settings.cfg; options given here win and are not kept\n"
       "\nenvironment: VANTOR_DATA (data folder), XDG_DATA_HOME (saves), VANTOR_FONT (font)\n";
   return text;
 }
@@ -260,6 +265,10 @@ std::string manualPage() {
       ".SH FILES\n"
       ".TP\n\\fI$XDG_CONFIG_HOME/vantor/keys.cfg\\fR\nthe key settings (see "
       "\\fB\\-\\-print\\-keys\\fR)\n"
+      ".TP\n\\fI$XDG_CONFIG_HOME/vantor/settings.cfg\\fR\nthe window's size, place and "
+      "fullscreen, the scale mode and the reduced flashes, kept between runs\n"
+      ".TP\n\\fI$XDG_CONFIG_HOME/vantor/gamecontrollerdb.txt\\fR\ncontroller mappings (SDL's "
+      "mapping lines)\n"
       ".TP\n\\fI$XDG_DATA_HOME/vantor/\\fR\nthe save file and the achievements\n"
       ".TP\n\\fI$XDG_PICTURES_DIR/vantor/\\fR\nscreenshots (else "
       "\\fI$XDG_DATA_HOME/vantor/screenshots/\\fR)\n"

@@ -20,6 +20,8 @@ struct Options {
   int scale = 0;
   bool fullscreen = false;
   bool integerScale = false;
+  bool scaleModeSet = false;
+  bool reduceFlashes = false;
   bool pauseOnFocusLoss = true;
   std::string pad = "auto";
   bool headless = false;

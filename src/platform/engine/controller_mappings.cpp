@@ -33,15 +33,7 @@ void reportSkipped(const MappingResult& result, const std::string& source) {
 
 }  // namespace
 
-std::string controllerMappingsPath() {
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  if (xdg != nullptr && *xdg != '\0') return std::string(xdg) + "/vantor/gamecontrollerdb.txt";
-  const char* home = std::getenv("HOME");
-  if (home != nullptr && *home != '\0') {
-    return std::string(home) + "/.config/vantor/gamecontrollerdb.txt";
-  }
-  return "";
-}
+std::string controllerMappingsPath() { return FileUtils::configPath("gamecontrollerdb.txt"); }
 
 MappingResult addControllerMappings(const std::string& text) {
   MappingResult result;

@@ -30,6 +30,17 @@ constexpr int kWindowMargin = 64;
 
 int whole(float v) { return std::max(1, int(std::ceil(v))); }
 
+// A remembered place is used only where the window's centre is on a display now: a monitor
+// unplugged since would otherwise open it out of sight.
+bool onSomeDisplay(int x, int y, int w, int h) {
+  const SDL_Point centre{x + w / 2, y + h / 2};
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&centre, &bounds)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 struct Director::View {
@@ -42,6 +53,8 @@ struct Director::View {
   SDL_Surface* surface = nullptr;  // the headless screen
   SDL_Renderer* sdl = nullptr;
   bool foreground = true;
+  // The last windowed size and place, kept while the window is fullscreen.
+  Director::WindowPlacement windowed;
 
   internal::TouchSlots touches;
 
@@ -177,13 +190,22 @@ bool Director::createView(const ViewConfig& config, std::string& error) {
     if (view->scale > 0) {
       w = whole(design.width * float(view->scale));
       h = whole(design.height * float(view->scale));
+    } else if (config.windowWidth > 0 && config.windowHeight > 0) {
+      w = config.windowWidth;
+      h = config.windowHeight;
     } else {
       defaultWindowSize(design, w, h);
     }
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
+    if (config.windowPositionSet && onSomeDisplay(config.windowX, config.windowY, w, h)) {
+      x = config.windowX;
+      y = config.windowY;
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    view->window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                    SDL_WINDOWPOS_CENTERED, w, h, flags);
+    view->window = SDL_CreateWindow(config.title.c_str(), x, y, w, h, flags);
+    if (config.fullscreen && x != int(SDL_WINDOWPOS_CENTERED)) view->windowed = {w, h, x, y};
     if (view->window == nullptr) {
       error = std::string("cannot open a window (") + SDL_GetError() +
               "); run with --headless to play without a display";
@@ -533,12 +555,26 @@ bool Director::handleWindowKey(int sym, unsigned mods, bool down) {
 
 bool Director::setFullscreen(bool on) {
   if (view_ == nullptr || view_->window == nullptr) return false;
+  if (on && !isFullscreen()) windowPlacement(view_->windowed);
   return SDL_SetWindowFullscreen(view_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
 }
 
 bool Director::isFullscreen() const {
   return view_ != nullptr && view_->window != nullptr &&
          (SDL_GetWindowFlags(view_->window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+bool Director::windowPlacement(WindowPlacement& out) const {
+  if (view_ == nullptr || view_->window == nullptr) return false;
+  if (isFullscreen()) {
+    out = view_->windowed;
+    out.fullscreen = true;
+    return true;
+  }
+  out = {};
+  SDL_GetWindowSize(view_->window, &out.width, &out.height);
+  SDL_GetWindowPosition(view_->window, &out.x, &out.y);
+  return true;
 }
 
 std::string Director::saveScreenshot() const {

@@ -29,6 +29,13 @@ struct ViewConfig {
   bool integerScale = false;
   bool pauseOnFocusLoss = true;
   Size deviceScreen;  // when set, the screen size the display fit is told about
+  // The window as the player left it last time (0: the default size; a place that lies on
+  // no display now is not used).
+  int windowWidth = 0;
+  int windowHeight = 0;
+  bool windowPositionSet = false;
+  int windowX = 0;
+  int windowY = 0;
   std::string title = "Vantor";
 };
 
@@ -89,6 +96,16 @@ class Director {
   // Desktop fullscreen on or off (F11, Alt+Enter); false when the window refuses.
   bool setFullscreen(bool on);
   bool isFullscreen() const;
+  // The window's size and place when not fullscreen (in fullscreen: as it was before, or
+  // zero size when it started fullscreen). False without a window.
+  struct WindowPlacement {
+    int width = 0;
+    int height = 0;
+    int x = 0;
+    int y = 0;
+    bool fullscreen = false;
+  };
+  bool windowPlacement(WindowPlacement& out) const;
   // The design area as a PNG in the screenshot folder (F12); the path written, or "".
   std::string saveScreenshot() const;
 

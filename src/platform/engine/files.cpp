@@ -58,6 +58,16 @@ std::string FileUtils::findWritableDirectory(const std::string& explicitDir) {
   return absoluteDirectory("vantor-data");
 }
 
+std::string FileUtils::configPath(const std::string& name) {
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg != '\0') {
+    return std::string(xdg) + "/vantor/" + name;
+  }
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    return std::string(home) + "/.config/vantor/" + name;
+  }
+  return "";
+}
+
 std::string FileUtils::absoluteDirectory(const std::string& dir) {
   if (dir.empty()) return dir;
   std::error_code ec;

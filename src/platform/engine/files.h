@@ -47,6 +47,9 @@ class FileUtils {
   static bool writeFileAtomically(const std::string& path, const std::uint8_t* data,
                                   std::size_t size);
   static bool createDirectories(const std::string& path);
+  // The player's settings file `name`: $XDG_CONFIG_HOME/vantor/<name>, else
+  // ~/.config/vantor/<name>; "" when neither variable is set.
+  static std::string configPath(const std::string& name);
   // `dir` made absolute against the working folder ("" and a folder that cannot be
   // resolved stay as they are).
   static std::string absoluteDirectory(const std::string& dir);
