@@ -10,6 +10,32 @@ add_custom_command(OUTPUT ${VANTOR_MAN_PAGE}
   VERBATIM)
 add_custom_target(vantor_man_page ALL DEPENDS ${VANTOR_MAN_PAGE})
 
+# The icons, drawn as pixel art in dist/icon and enlarged whole pixels at a time: 16 and 48
+# from the 16-pixel drawing, the others from the 32-pixel one, and an SVG of it.
+set(VANTOR_ICON_DIR ${CMAKE_BINARY_DIR}/icons/hicolor)
+set(VANTOR_ICONS)
+foreach(icon "16;vantor-16;1" "48;vantor-16;3" "32;vantor;1" "64;vantor;2" "128;vantor;4"
+             "256;vantor;8")
+  list(GET icon 0 size)
+  list(GET icon 1 source)
+  list(GET icon 2 factor)
+  set(out ${VANTOR_ICON_DIR}/${size}x${size}/apps/vantor.png)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${VANTOR_ICON_DIR}/${size}x${size}/apps
+    COMMAND vantor-pic --scale ${factor} ${PROJECT_SOURCE_DIR}/dist/icon/${source}.art ${out}
+    DEPENDS vantor-pic ${PROJECT_SOURCE_DIR}/dist/icon/${source}.art
+    VERBATIM)
+  list(APPEND VANTOR_ICONS ${out})
+endforeach()
+set(VANTOR_SCALABLE_ICON ${VANTOR_ICON_DIR}/scalable/apps/vantor.svg)
+add_custom_command(OUTPUT ${VANTOR_SCALABLE_ICON}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${VANTOR_ICON_DIR}/scalable/apps
+  COMMAND vantor-pic --svg ${PROJECT_SOURCE_DIR}/dist/icon/vantor.art ${VANTOR_SCALABLE_ICON}
+  DEPENDS vantor-pic ${PROJECT_SOURCE_DIR}/dist/icon/vantor.art
+  VERBATIM)
+add_custom_target(vantor_icons ALL DEPENDS ${VANTOR_ICONS} ${VANTOR_SCALABLE_ICON})
+install(DIRECTORY ${VANTOR_ICON_DIR} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+
 install(TARGETS vantor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${VANTOR_DATA_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vantor)
 install(FILES ${PROJECT_SOURCE_DIR}/dist/vantor.desktop

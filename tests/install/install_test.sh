@@ -7,8 +7,26 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/vantor share/vantor share/applications/vantor.desktop \
-  share/metainfo/io.vantor.Vantor.metainfo.xml share/man/man6/vantor.6; do
+  share/metainfo/io.vantor.Vantor.metainfo.xml share/man/man6/vantor.6 \
+  share/icons/hicolor/scalable/apps/vantor.svg; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
+done
+# The icon the desktop entry names, at every size the theme looks in, each as large as
+# its folder says.
+for size in 16 32 48 64 128 256; do
+  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/vantor.png"
+  [ -e "$icon" ] || { echo "not installed: $icon"; exit 1; }
+  got=$(od -An -tu1 -j16 -N8 "$icon" | awk '{print $3*256+$4 "x" $7*256+$8}')
+  [ "$got" = "${size}x${size}" ] || { echo "$icon is $got"; exit 1; }
+done
+grep -q '^Icon=vantor$' "$prefix/share/applications/vantor.desktop"
+for check in desktop-file-validate appstreamcli; do
+  command -v "$check" >/dev/null || continue
+  case $check in
+    desktop-file-validate) desktop-file-validate "$prefix/share/applications/vantor.desktop" ;;
+    appstreamcli) appstreamcli validate --no-net \
+      "$prefix/share/metainfo/io.vantor.Vantor.metainfo.xml" >/dev/null ;;
+  esac
 done
 # Run from elsewhere, with nothing pointing at the build's pack.
 cd "$prefix"

@@ -115,3 +115,37 @@ TEST(PngWrite, AnOpaquePaletteHasNoTransparencyChunk) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PixelArt, MagnifiedPicturesKeepEveryPixelSharp) {
+  formats::IndexedPicture p;
+  std::string error;
+  ASSERT_TRUE(formats::parsePixelArt(kArt, "a.art", p, error)) << error;
+  const formats::IndexedPicture big = formats::magnified(p, 3);
+  ASSERT_EQ(big.width, 12);
+  ASSERT_EQ(big.height, 9);
+  for (int y = 0; y < big.height; ++y)
+    for (int x = 0; x < big.width; ++x)
+      ASSERT_EQ(big.at(x, y), p.at(x / 3, y / 3)) << x << "," << y;
+  EXPECT_EQ(big.palette, p.palette);
+}
+
+TEST(PixelArt, TheSvgDrawsEachRunOfAColourOnceAndLeavesClearPixelsOut) {
+  formats::IndexedPicture p;
+  std::string error;
+  ASSERT_TRUE(formats::parsePixelArt(kArt, "a.art", p, error)) << error;
+  const std::string svg = formats::pictureSvg(p);
+  EXPECT_NE(svg.find("viewBox=\"0 0 4 3\""), std::string::npos);
+  EXPECT_NE(svg.find("<rect x=\"0\" y=\"2\" width=\"4\" height=\"1\" fill=\"#ff0000\" "
+                     "fill-opacity=\"1.000\"/>"),
+            std::string::npos)
+      << "the bottom row is one rectangle";
+  EXPECT_NE(svg.find("fill=\"#00ff00\" fill-opacity=\"0.502\""), std::string::npos);
+  std::size_t rects = 0;
+  for (std::size_t at = svg.find("<rect"); at != std::string::npos; at = svg.find("<rect", at + 1))
+    ++rects;
+  EXPECT_EQ(rects, 5u) << "two runs in each of the first rows, one in the last, none clear";
+}
+
+}  // namespace

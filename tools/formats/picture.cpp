@@ -1,6 +1,7 @@
 #include "formats/picture.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "formats/png_write.h"
 
@@ -24,6 +25,44 @@ void IndexedPicture::blit(const IndexedPicture& from, int x, int y, int transpar
       uint8_t v = from.at(xx, yy);
       if (int(v) != transparent) set(x + xx, y + yy, v);
     }
+}
+
+IndexedPicture magnified(const IndexedPicture& picture, int factor) {
+  if (factor < 1) factor = 1;
+  IndexedPicture out(picture.width * factor, picture.height * factor);
+  out.palette = picture.palette;
+  out.reserved = picture.reserved;
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x)
+      out.fill(x * factor, y * factor, factor, factor, picture.at(x, y));
+  return out;
+}
+
+std::string pictureSvg(const IndexedPicture& picture) {
+  char line[160];
+  std::snprintf(line, sizeof line,
+                "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 %d %d\" width=\"%d\" "
+                "height=\"%d\" shape-rendering=\"crispEdges\">\n",
+                picture.width, picture.height, picture.width, picture.height);
+  std::string svg = line;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width;) {
+      const uint8_t index = picture.at(x, y);
+      int run = 1;
+      while (x + run < picture.width && picture.at(x + run, y) == index) ++run;
+      const Rgba colour =
+          index < picture.palette.size() ? picture.palette[index] : Rgba{0, 0, 0, 255};
+      if (colour[3] != 0) {
+        std::snprintf(line, sizeof line,
+                      "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"1\" "
+                      "fill=\"#%02x%02x%02x\" fill-opacity=\"%.3f\"/>\n",
+                      x, y, run, colour[0], colour[1], colour[2], colour[3] / 255.0);
+        svg += line;
+      }
+      x += run;
+    }
+  }
+  return svg + "</svg>\n";
 }
 
 void IndexedPicture::setColour(int index, Rgba colour) {

@@ -35,6 +35,14 @@ struct IndexedPicture {
   void setColour(int index, Rgba colour);
 };
 
+// The picture `factor` times as large, every pixel a factor x factor block (the sharp
+// enlargement of pixel art).
+IndexedPicture magnified(const IndexedPicture& picture, int factor);
+
+// The picture as SVG: a square per pixel (runs of one colour a rectangle), transparent
+// entries left out, drawn with crisp edges so it scales to any size as pixel art.
+std::string pictureSvg(const IndexedPicture& picture);
+
 // Encodes the picture as a palette PNG (tRNS written when an entry is not opaque).
 bool encodePicture(const IndexedPicture& picture, std::vector<uint8_t>& png, std::string& error);
 

@@ -9,11 +9,17 @@
 
 int main(int argc, char** argv) {
   std::vector<int> recoloured;
+  long scale = 1;
+  bool svg = false;
   const flags::Command command{
       "vantor-pic",
-      "SOURCE.art OUT.png",
-      "  Writes the pixel-art picture SOURCE.art as a palette PNG.\n",
-      {{"--recolour", "", "N,N,...",
+      "SOURCE.art OUT",
+      "  Writes the pixel-art picture SOURCE.art as a palette PNG (or as SVG).\n",
+      {{"--scale", "", "N", "write every pixel as an N x N block (1 to 64)",
+        [&](const std::string& v) { return flags::parseNumber(v, 1, 64, scale); }},
+       {"--svg", "", "", "write an SVG of the pixels instead of a PNG",
+        [&](const std::string&) { return svg = true; }},
+       {"--recolour", "", "N,N,...",
         "palette entries the game recolours in this picture; each must be reserved in the "
         "source and present in its palette",
         [&](const std::string& v) {
@@ -33,8 +39,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
-  if (!formats::checkPalette(picture, recoloured, error) ||
-      !formats::encodePicture(picture, png, error)) {
+  if (svg) {
+    const std::string text = formats::pictureSvg(picture);
+    png.assign(text.begin(), text.end());
+  } else if (!formats::checkPalette(picture, recoloured, error) ||
+             !formats::encodePicture(formats::magnified(picture, int(scale)), png, error)) {
     std::fprintf(stderr, "vantor-pic: %s: %s\n", files[0].c_str(), error.c_str());
     return 1;
   }
