@@ -9,6 +9,7 @@
 #include "formats/map_pack.h"
 #include "formats/motion_commands.h"
 #include "formats/motion_pack.h"
+#include "formats/picture.h"
 #include "formats/png_read.h"
 #include "platform/host/achievement_list.h"
 
