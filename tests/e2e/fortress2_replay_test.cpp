@@ -16,17 +16,17 @@ using testing_support::readText;
 using testing_support::runProgram;
 using testing_support::TempDir;
 
-struct FortressRun {
+struct SecondFortressRun {
   const char* replay;
   int progressBits;  // what clearing the stage sets, from a warp that starts with none
   int nextStage;     // the stage the map opens next
 };
 
-constexpr int kStageSelectState = 50;
+constexpr int kSecondMapSelectState = 50;
 
 TEST(Fortress2Replays, EachStageIsClearedAndOpensTheNext) {
-  const FortressRun runs[] = {{"stage12", 1 << 19, 13}, {"stage13", 1 << 20, 14}};
-  for (const FortressRun& f : runs) {
+  const SecondFortressRun runs[] = {{"stage12", 1 << 19, 13}, {"stage13", 1 << 20, 14}};
+  for (const SecondFortressRun& f : runs) {
     TempDir t;
     const std::string replay =
         std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/fortress/" + f.replay + ".txt";
@@ -34,7 +34,7 @@ TEST(Fortress2Replays, EachStageIsClearedAndOpensTheNext) {
                          "--input", replay, "--verify", "--dump-state", t.file("state.json")});
     ASSERT_EQ(r.status, 0) << f.replay << ": " << r.err;
     const std::string state = readText(t.file("state.json"));
-    EXPECT_EQ(dumpInt(state, "gameState"), kStageSelectState) << f.replay;
+    EXPECT_EQ(dumpInt(state, "gameState"), kSecondMapSelectState) << f.replay;
     EXPECT_EQ(dumpInt(state, "progressBits"), f.progressBits) << f.replay;
     EXPECT_EQ(dumpInt(state, "stage"), f.nextStage) << f.replay;
     EXPECT_EQ(dumpInt(state, "weapon"), 0) << "buster only, " << f.replay;
