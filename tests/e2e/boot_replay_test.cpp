@@ -18,6 +18,7 @@ using testing_support::TempDir;
 const std::string kReplay = std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/boot_replay.txt";
 const std::string kOptionsReplay = std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/options_replay.txt";
 const std::string kMenusReplay = std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/menus_replay.txt";
+const std::string kTitleTour = std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/title_tour_replay.txt";
 
 TEST(BootReplay, TheCommittedBootReplaysHashForHash) {
   TempDir t;
@@ -31,6 +32,29 @@ TEST(BootReplay, TheCommittedBootReplaysHashForHash) {
   EXPECT_EQ(testing_support::dumpInt(state, "motionCount"), 3058);
   EXPECT_GT(testing_support::dumpInt(state, "objectLimit"), 0);
   EXPECT_NE(state.find("\"GAME START\""), std::string::npos) << "text lines loaded";
+}
+
+// The logo, the demo's scenes one after another, the title menu, and the exit dialog's YES,
+// which ends the run on the frame after the OK.
+TEST(TitleTourReplay, LogoDemoMenuAndQuitFromTheExitDialog) {
+  TempDir t;
+  const auto v = testing_support::verifyWithDumps(kTitleTour, {100, 200, 350, 450, 650}, t.path());
+  ASSERT_EQ(v.run.status, 0) << v.run.err;
+  ASSERT_EQ(v.dumps.size(), 5u);
+  const int demoMaps[] = {191, 192, 193, 194};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(testing_support::dumpInt(v.dumps[std::size_t(i)], "mapNo"), demoMaps[i]) << i;
+    EXPECT_EQ(testing_support::dumpInt(v.dumps[std::size_t(i)], "subState"), 501) << "the demo";
+  }
+  EXPECT_EQ(testing_support::dumpInt(v.dumps[4], "subState"), 10) << "the title menu";
+  std::smatch m;
+  auto r = runProgram({testing_support::gamePath(), "--headless", "--frames", "900", "--save-dir",
+                       t.file("save2"), "--input", kTitleTour, "--verify", "--dump-state",
+                       t.file("end.json")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string end = readText(t.file("end.json"));
+  ASSERT_TRUE(std::regex_search(end, m, std::regex("^\\{\"frame\":(\\d+),")));
+  EXPECT_EQ(std::stoi(m[1].str()), 721) << "YES ended the run, long before frame 900";
 }
 
 // The title's options screen, through the pad layout chooser and back: every hash holds,
