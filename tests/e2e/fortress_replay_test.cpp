@@ -37,6 +37,7 @@ constexpr int kTitle = 5;
 constexpr int kStageSelect = 50;
 constexpr int kPlay = 20;
 constexpr int kAllBosses = 0x57FF;
+constexpr int kFirstFortress = 0x7D7FF;  // the eight bosses and stages 8 to 11
 
 // The save block a replay starts from, as the hex digits of its "#setting save" line.
 std::string savedBlock(const std::string& replay) {
@@ -57,11 +58,17 @@ std::string hexOf(const std::string& bytes) {
   return hex;
 }
 
-TEST(FortressReplays, TheCommittedSaveIsTheOneTheEntryReplayStartsFrom) {
-  const std::string save =
-      readText(std::string(VANTOR_SOURCE_DIR) + "/content/saves/fortress/scratchpad");
-  ASSERT_EQ(save.size(), 150u);
-  EXPECT_EQ(savedBlock(kFortressDir + "entry.txt"), hexOf(save));
+TEST(FortressReplays, TheCommittedSavesAreTheOnesTheEntryReplaysStartFrom) {
+  const struct {
+    const char* save;
+    const char* replay;
+  } pairs[] = {{"fortress", "entry.txt"}, {"fortress2", "entry2.txt"}};
+  for (const auto& p : pairs) {
+    const std::string save =
+        readText(std::string(VANTOR_SOURCE_DIR) + "/content/saves/" + p.save + "/scratchpad");
+    ASSERT_EQ(save.size(), 150u) << p.save;
+    EXPECT_EQ(savedBlock(kFortressDir + p.replay), hexOf(save)) << p.save;
+  }
 }
 
 TEST(FortressReplays, EachRunReachesItsCheckpoints) {
@@ -72,6 +79,10 @@ TEST(FortressReplays, EachRunReachesItsCheckpoints) {
         {"the stage select's grid", 210, kStageSelect, 0, 0, kAllBosses},
         {"the first fortress map", 250, kStageSelect, 8, 186, kAllBosses},
         {"stage 8 on its first map", 300, kPlay, 8, 94, kAllBosses}}},
+      {"entry2",
+       {{"the stage select's grid", 210, kStageSelect, 0, 0, kFirstFortress},
+        {"the second fortress map", 250, kStageSelect, 8, 188, kFirstFortress},
+        {"stage 12 on its first map", 300, kPlay, 12, 134, kFirstFortress}}},
   };
   for (const FortressRun& run : runs) {
     TempDir t;
