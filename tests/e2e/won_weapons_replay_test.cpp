@@ -1,0 +1,77 @@
+// The weapons that stages 4 and 5 give, fired live in the built pack by a committed replay
+// from a save where both stages are cleared: at each checkpoint the weapon in hand has paid
+// for its shot and the hopper it was fired at shows what that weapon does.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "support/dump_fields.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+constexpr int kHopperClass = 70;
+
+struct WeaponMoment {
+  const char* name;
+  int frame;
+  int weapon;
+  int weaponEnergy;  // of the weapon in hand, after its one shot
+  int hopperEnergy;
+  bool hopperFrozen;
+};
+
+int weaponEnergyOf(const std::string& json, int weapon) {
+  std::smatch m;
+  if (!std::regex_search(json, m, std::regex("\"weaponEnergy\":\\[([-0-9,]*)\\]"))) return -1;
+  const std::string list = m[1];
+  std::size_t at = 0;
+  for (int w = 0; w < weapon && at != std::string::npos; ++w) {
+    at = list.find(',', at);
+    if (at != std::string::npos) ++at;
+  }
+  return at == std::string::npos ? -1 : std::stoi(list.substr(at));
+}
+
+struct Hopper {
+  bool found = false;
+  int energy = 0;
+  int sleep = 0;
+};
+
+Hopper hopperIn(const std::string& json) {
+  std::smatch m;
+  const std::regex pattern(
+      "\"energy\":(-?[0-9]+),\"flags\":-?[0-9]+,\"hurtTimer\":-?[0-9]+,"
+      "\"sleep\":(-?[0-9]+),\"damageClass\":" +
+      std::to_string(kHopperClass) + ",");
+  if (!std::regex_search(json, m, pattern)) return {};
+  return {true, std::stoi(m[1]), std::stoi(m[2])};
+}
+
+TEST(WonWeaponReplays, TheFlashFreezesAndTheSpoutHitsFromBelow) {
+  const WeaponMoment moments[] = {
+      {"weapon 2's flash", 424, 2, 100, 2, true},
+      {"weapon 4's spout", 550, 4, 100, 1, false},
+  };
+  std::vector<int> frames;
+  for (const WeaponMoment& m : moments) frames.push_back(m.frame);
+  testing_support::TempDir t;
+  const auto r = testing_support::verifyWithDumps(
+      std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/stages/flash_and_storm.txt", frames, t.path());
+  ASSERT_EQ(r.run.status, 0) << r.run.err;
+  for (std::size_t k = 0; k < frames.size(); ++k) {
+    const WeaponMoment& m = moments[k];
+    const std::string& state = r.dumps[k];
+    EXPECT_EQ(testing_support::dumpInt(state, "weapon"), m.weapon) << m.name;
+    EXPECT_EQ(weaponEnergyOf(state, m.weapon), m.weaponEnergy) << m.name;
+    const Hopper h = hopperIn(state);
+    ASSERT_TRUE(h.found) << m.name;
+    EXPECT_EQ(h.energy, m.hopperEnergy) << m.name;
+    EXPECT_EQ(h.sleep > 0, m.hopperFrozen) << m.name;
+  }
+}
+
+}  // namespace
