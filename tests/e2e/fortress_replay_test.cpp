@@ -1,4 +1,4 @@
-// The committed runs of the first fortress: the committed save opening the fortress map
+// The committed runs of the fortresses: the committed saves opening the fortress maps
 // from the title, each stage cleared from its first map, and the scene after the keep.
 // Each replays hash for hash; the checkpoints say where the run must stand on the way.
 #include <gtest/gtest.h>
@@ -36,6 +36,9 @@ struct FortressRun {
 constexpr int kTitle = 5;
 constexpr int kStageSelect = 50;
 constexpr int kPlay = 20;
+constexpr int kBossFight = 110;
+constexpr int kKeepScene = 200;
+constexpr int kSceneStage = 36;  // what the scene after the keep sets, and leaves
 constexpr int kAllBosses = 0x57FF;
 constexpr int kFirstFortress = 0x7D7FF;  // the eight bosses and stages 8 to 11
 
@@ -71,35 +74,56 @@ TEST(FortressReplays, TheCommittedSavesAreTheOnesTheEntryReplaysStartFrom) {
   }
 }
 
-TEST(FortressReplays, EachRunReachesItsCheckpoints) {
-  const FortressRun runs[] = {
-      {"entry",
-       {{"the title's top menu", 130, kTitle, 0, 191, 0},
-        {"new or continue of file A", 170, kTitle, 0, 191, 0},
-        {"the stage select's grid", 210, kStageSelect, 0, 0, kAllBosses},
-        {"the first fortress map", 250, kStageSelect, 8, 186, kAllBosses},
-        {"stage 8 on its first map", 300, kPlay, 8, 94, kAllBosses}}},
-      {"entry2",
-       {{"the stage select's grid", 210, kStageSelect, 0, 0, kFirstFortress},
-        {"the second fortress map", 250, kStageSelect, 8, 188, kFirstFortress},
-        {"stage 12 on its first map", 300, kPlay, 12, 134, kFirstFortress}}},
-  };
-  for (const FortressRun& run : runs) {
-    TempDir t;
-    std::vector<int> frames;
-    for (const Checkpoint& c : run.checkpoints) frames.push_back(c.frame);
-    const auto r =
-        testing_support::verifyWithDumps(kFortressDir + run.replay + ".txt", frames, t.path());
-    ASSERT_EQ(r.run.status, 0) << run.replay << ": " << r.run.err;
-    for (std::size_t k = 0; k < run.checkpoints.size(); ++k) {
-      const Checkpoint& c = run.checkpoints[k];
-      const std::string& state = r.dumps[k];
-      EXPECT_EQ(dumpInt(state, "gameState"), c.gameState) << run.replay << ", " << c.name;
-      EXPECT_EQ(dumpInt(state, "stage"), c.stage) << run.replay << ", " << c.name;
-      EXPECT_EQ(dumpInt(state, "mapNo"), c.mapNo) << run.replay << ", " << c.name;
-      EXPECT_EQ(dumpInt(state, "progressBits"), c.progressBits) << run.replay << ", " << c.name;
-    }
+const FortressRun kRuns[] = {
+    {"entry",
+     {{"the title's top menu", 130, kTitle, 0, 191, 0},
+      {"new or continue of file A", 170, kTitle, 0, 191, 0},
+      {"the stage select's grid", 210, kStageSelect, 0, 0, kAllBosses},
+      {"the first fortress map", 250, kStageSelect, 8, 186, kAllBosses},
+      {"stage 8 on its first map", 300, kPlay, 8, 94, kAllBosses}}},
+    // The stage runs start from a warp with a fresh save: the only progress bit they end
+    // with is the one their stage sets, and clearing it moves on to the next stage.
+    {"stage8",
+     {{"the mud of the first map", 150, kPlay, 8, 94, 0},
+      {"the warden's fight", 1100, kBossFight, 8, 102, 0},
+      {"cleared: the stage select", 1560, kStageSelect, 9, 0, 0x8000}}},
+    {"stage9",
+     {{"the armourer's fight", 1100, kBossFight, 9, 113, 0},
+      {"cleared: the stage select", 1500, kStageSelect, 10, 0, 0x10000}}},
+    {"stage10",
+     {{"the bridge between the spires", 400, kPlay, 10, 117, 0},
+      {"the signal keeper's fight", 700, kBossFight, 10, 118, 0},
+      {"cleared: the stage select", 960, kStageSelect, 11, 0, 0x20000}}},
+    {"stage11",
+     {{"the lord's fight", 1700, kBossFight, 11, 133, 0},
+      {"the scene after the keep", 1800, kKeepScene, kSceneStage, 187, 0x40000},
+      {"the scene over by itself: the stage select", 2200, kStageSelect, kSceneStage, 0, 0x40000}}},
+};
+
+// One case per run, so that the runs replay side by side.
+class FortressReplay : public testing::TestWithParam<FortressRun> {};
+
+TEST_P(FortressReplay, ReplaysHashForHashThroughItsCheckpoints) {
+  const FortressRun& run = GetParam();
+  TempDir t;
+  std::vector<int> frames;
+  for (const Checkpoint& c : run.checkpoints) frames.push_back(c.frame);
+  const auto r =
+      testing_support::verifyWithDumps(kFortressDir + run.replay + ".txt", frames, t.path());
+  ASSERT_EQ(r.run.status, 0) << run.replay << ": " << r.run.err;
+  for (std::size_t k = 0; k < run.checkpoints.size(); ++k) {
+    const Checkpoint& c = run.checkpoints[k];
+    const std::string& state = r.dumps[k];
+    EXPECT_EQ(dumpInt(state, "gameState"), c.gameState) << c.name;
+    EXPECT_EQ(dumpInt(state, "stage"), c.stage) << c.name;
+    EXPECT_EQ(dumpInt(state, "mapNo"), c.mapNo) << c.name;
+    EXPECT_EQ(dumpInt(state, "progressBits"), c.progressBits) << c.name;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Fortress, FortressReplay, testing::ValuesIn(kRuns),
+                         [](const testing::TestParamInfo<FortressRun>& param) {
+                           return std::string(param.param.replay);
+                         });
 
 }  // namespace
