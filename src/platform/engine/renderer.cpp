@@ -73,9 +73,13 @@ int clampedSpans(long long from, long long size, int extent, Span (&out)[3]) {
 
 Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+  if (scratch_ != nullptr) SDL_DestroyTexture(scratch_);
+}
 
 void Renderer::pushTarget(Texture* target) {
   targets_.push_back(target);
@@ -104,7 +108,9 @@ void Renderer::clear(Color4F colour) {
 }
 
 Vec2 Renderer::toPixels(Vec2 p) const {
-  if (!targets_.empty()) return p;  // rows stored bottom-up: target y is the storage row
+  // A target keeps its pixels the right way up underneath (see texture.h), so y is turned
+  // over there as for the window.
+  if (!targets_.empty()) return {p.x, float(targets_.back()->pixelsHigh()) - p.y};
   return {offsetX_ + p.x * scale_, offsetY_ + (designHeight_ - p.y) * scale_};
 }
 
@@ -129,6 +135,11 @@ void Renderer::drawTexture(const Texture& texture, Rect src, float left, float t
   int flip = SDL_FLIP_NONE;
   if (a.x > b.x) flip |= SDL_FLIP_HORIZONTAL;
   if (a.y > b.y) flip |= SDL_FLIP_VERTICAL;
+  // A target's rows are counted from the bottom but kept top-down, so what reads upright
+  // in its rows is copied turned over, and a target shown upright is copied as it lies.
+  const bool turned = texture.isTarget();
+  const int height = texture.pixelsHigh();
+  const int copyFlip = turned ? flip ^ SDL_FLIP_VERTICAL : flip;
   SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
   SDL_GetTextureBlendMode(handle, &mode);
   // A premultiplied picture fades by scaling its colour as well as its alpha.
@@ -137,6 +148,9 @@ void Renderer::drawTexture(const Texture& texture, Rect src, float left, float t
       premultiplied ? Color4F{tint.r * tint.a, tint.g * tint.a, tint.b * tint.a, tint.a} : tint);
   SDL_SetTextureColorMod(handle, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(handle, c.a);
+  // Blending an opaque picture changes no pixel but takes SDL's slowest paths.
+  const bool unblended = texture.isOpaque() && c.a == 255;
+  if (unblended) SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
   const float scaleX = to.w / float(sizeX);
   const float scaleY = to.h / float(sizeY);
   for (int j = 0; j < rowCount; ++j) {
@@ -146,21 +160,67 @@ void Renderer::drawTexture(const Texture& texture, Rect src, float left, float t
       const Span& col = columns[i];
       const long long across =
           (flip & SDL_FLIP_HORIZONTAL) ? sizeX - col.offset - col.length : col.offset;
-      const SDL_Rect from{col.start, r.start, col.count, r.count};
+      const SDL_Rect from{col.start, turned ? height - r.start - r.count : r.start, col.count,
+                          r.count};
       const SDL_FRect piece{to.x + float(across) * scaleX, to.y + float(down) * scaleY,
                             float(col.length) * scaleX, float(r.length) * scaleY};
-      if (flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(sdl_, handle, &from, &piece);
+      if (copyFlip == SDL_FLIP_NONE) {
+        const bool magnified = float(from.w) != piece.w || float(from.h) != piece.h;
+        if (!(software_ && magnified && !unblended && blendMagnified(handle, from, piece))) {
+          SDL_RenderCopyF(sdl_, handle, &from, &piece);
+        }
       } else {
-        SDL_RenderCopyExF(sdl_, handle, &from, &piece, 0.0, nullptr, SDL_RendererFlip(flip));
+        SDL_RenderCopyExF(sdl_, handle, &from, &piece, 0.0, nullptr, SDL_RendererFlip(copyFlip));
       }
     }
   }
+  if (unblended) SDL_SetTextureBlendMode(handle, mode);
+}
+
+bool Renderer::blendMagnified(SDL_Texture* handle, const SDL_Rect& from, const SDL_FRect& piece) {
+  // Where the software renderer puts the copy: it cuts the box to whole pixels.
+  const SDL_Rect box{int(piece.x), int(piece.y), int(piece.w), int(piece.h)};
+  if (box.w <= 0 || box.h <= 0) return false;
+  if (scratch_ == nullptr || scratchWide_ < box.w || scratchHigh_ < box.h) {
+    if (scratch_ != nullptr) SDL_DestroyTexture(scratch_);
+    scratchWide_ = std::max(scratchWide_, box.w);
+    scratchHigh_ = std::max(scratchHigh_, box.h);
+    scratch_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                 scratchWide_, scratchHigh_);
+    if (scratch_ == nullptr) {
+      scratchWide_ = scratchHigh_ = 0;
+      return false;
+    }
+  }
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_GetTextureBlendMode(handle, &mode);
+  SDL_GetTextureColorMod(handle, &r, &g, &b);
+  SDL_GetTextureAlphaMod(handle, &a);
+  // The picture stretched as it is, then blended with its tint unmagnified.
+  SDL_Texture* target = SDL_GetRenderTarget(sdl_);
+  SDL_SetRenderTarget(sdl_, scratch_);
+  SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(handle, 255, 255, 255);
+  SDL_SetTextureAlphaMod(handle, 255);
+  const SDL_Rect stretched{0, 0, box.w, box.h};
+  SDL_RenderCopy(sdl_, handle, &from, &stretched);
+  SDL_SetTextureBlendMode(handle, mode);
+  SDL_SetTextureColorMod(handle, r, g, b);
+  SDL_SetTextureAlphaMod(handle, a);
+  SDL_SetRenderTarget(sdl_, target);
+  SDL_SetTextureBlendMode(scratch_, mode);
+  SDL_SetTextureColorMod(scratch_, r, g, b);
+  SDL_SetTextureAlphaMod(scratch_, a);
+  SDL_RenderCopy(sdl_, scratch_, &stretched, &box);
+  return true;
 }
 
 void Renderer::fillPolygon(const std::vector<Vec2>& points, Color4F colour) {
   if (points.size() < 3 || !canDraw(targets_)) return;
   const SDL_Color c = toSDL(colour);
+  // An opaque fill blended gives the same pixels by SDL's slowest path.
+  SDL_SetRenderDrawBlendMode(sdl_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (isAxisAlignedBox(points)) {
     // The common case (every filled rectangle of the game) takes the exact, cheap path.
     const Vec2 a = toPixels(points[0]);

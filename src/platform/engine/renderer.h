@@ -10,6 +10,9 @@
 #include "platform/engine/texture.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_FRect;
 
 namespace engine {
 
@@ -38,8 +41,17 @@ class Renderer {
  private:
   Vec2 toPixels(Vec2 p) const;
   void applyTarget();
+  // SDL's software renderer blends a magnified copy through its generic per-pixel code,
+  // many times slower than a plain stretch followed by a plain blend, which is what it does
+  // itself for a mirrored copy and gives the same pixels. This does that through a scratch
+  // target; false when it cannot (the copy is then made directly).
+  bool blendMagnified(SDL_Texture* handle, const SDL_Rect& from, const SDL_FRect& piece);
 
   SDL_Renderer* sdl_;
+  bool software_ = false;
+  SDL_Texture* scratch_ = nullptr;
+  int scratchWide_ = 0;
+  int scratchHigh_ = 0;
   std::vector<Texture*> targets_;
   float scale_ = 1.0f;
   float offsetX_ = 0.0f;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "platform/engine/director.h"
@@ -23,6 +24,23 @@ std::unordered_set<const Texture*>& liveTextures() {
 SDL_Renderer* currentRenderer() {
   Director& director = Director::instance();
   return director.hasView() ? director.renderer().handle() : nullptr;
+}
+
+bool allOpaque(const Bitmap& bitmap) {
+  const std::size_t size = std::size_t(bitmap.width) * std::size_t(bitmap.height) * 4;
+  for (std::size_t at = 3; at < size; at += 4) {
+    if (bitmap.rgba[at] != 0xFF) return false;
+  }
+  return true;
+}
+
+// Reverses the order of the rows of a picture in place.
+void turnOver(Bitmap& picture) {
+  const std::size_t row = std::size_t(picture.width) * 4;
+  auto rows = picture.rgba.begin();
+  for (int top = 0, bottom = picture.height - 1; top < bottom; ++top, --bottom) {
+    std::swap_ranges(rows + top * row, rows + (top + 1) * row, rows + bottom * row);
+  }
 }
 
 }  // namespace
@@ -54,6 +72,7 @@ Texture* Texture::createWithBitmap(const Bitmap& bitmap) {
   texture->handle_ = handle;
   texture->width_ = bitmap.width;
   texture->height_ = bitmap.height;
+  texture->opaque_ = allOpaque(bitmap);
   liveTextures().insert(texture);
   texture->autorelease();
   return texture;
@@ -152,6 +171,7 @@ bool Texture::readPixels(Bitmap& out) const {
     out.rgba.resize(std::size_t(width_) * std::size_t(height_) * 4);
     ok = SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), width_ * 4) ==
          0;
+    if (ok && target_) turnOver(out);
   }
   SDL_SetRenderTarget(sdl, previous);
   if (scratch != nullptr) SDL_DestroyTexture(scratch);

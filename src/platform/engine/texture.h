@@ -24,7 +24,10 @@ class Texture : public Ref {
   static Texture* createWithBitmap(const Bitmap& bitmap);
   // Decodes PNG bytes through libpng; null when they do not decode.
   static Texture* createWithPNG(const std::uint8_t* data, std::size_t size);
-  // A texture that can be drawn into (a render texture's storage), fully transparent.
+  // A texture that can be drawn into (a render texture's storage), fully transparent. Its
+  // rows count from the bottom, as a GL framebuffer's do: target y is its row, and it is
+  // read out bottom row first. The renderer keeps the pixels the right way up underneath,
+  // so a target shown upright is copied as it lies.
   static Texture* createTarget(int width, int height);
   ~Texture() override;
 
@@ -35,7 +38,12 @@ class Texture : public Ref {
   void setAntiAliasTexParameters();  // linear
   bool isLinear() const { return linear_; }
   bool isTarget() const { return target_; }
-  // The pixels as stored, rows from the top of the storage.
+  // Every texel fully opaque: drawn without blending, which gives the same pixels faster.
+  // A picture knows it from its pixels; a target's owner says so when it keeps the target
+  // opaque (cleared to an opaque colour before anything is drawn into it).
+  bool isOpaque() const { return opaque_; }
+  void setOpaque(bool opaque) { opaque_ = opaque; }
+  // The pixels in storage order: rows from the top, or for a target from the bottom.
   bool readPixels(Bitmap& out) const;
 
   SDL_Texture* handle() const { return handle_; }
@@ -47,6 +55,7 @@ class Texture : public Ref {
   int height_ = 0;
   bool linear_ = true;
   bool target_ = false;
+  bool opaque_ = false;
 };
 
 }  // namespace engine
