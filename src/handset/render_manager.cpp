@@ -35,6 +35,7 @@ void Lib_Render_Manager::setRender(engine::Size size) {
 
   screen = makeTarget(int(size.width), int(size.height), centre, ScreenScale);
   overlay = makeTarget(OverlaySize, OverlaySize, centre, 1.0f);
+  overlayHoldsText = true;  // whatever the new target holds is cleared by the next frame
 
   static bool readerRegistered = false;
   if (!readerRegistered) {
@@ -49,23 +50,38 @@ void Lib_Render_Manager::clear() {
   pool.clear();
 }
 
+namespace {
+
+bool isText(const _RENDER_OBJECT& entry) {
+  return entry.kind == _RENDER_OBJECT::Text || entry.kind == _RENDER_OBJECT::ClipText;
+}
+
+}  // namespace
+
 void Lib_Render_Manager::normal_update() {
   if (screen != nullptr) {
     screen->beginWithClear(clearColour);
     for (const _RENDER_OBJECT& entry : pool) drawScreenEntry(entry);
     screen->end();
+    // Cleared to an opaque colour, nothing drawn makes the screen see-through, so it is shown
+    // without blending. Until the game first clears it, what lies below shows through.
+    if (screen->texture() != nullptr) screen->texture()->setOpaque(clearColour.a >= 1.0f);
   }
-  if (overlay != nullptr) {
-    overlay->beginWithClear({0, 0, 0, 0});
-    for (const _RENDER_OBJECT& entry : pool) {
-      if (entry.kind == _RENDER_OBJECT::Text) {
-        drawLabel(entry.object);
-      } else if (entry.kind == _RENDER_OBJECT::ClipText) {
-        static_cast<engine::RenderTexture*>(entry.object)->sprite()->visit();
-      }
+  if (overlay == nullptr) return;
+  // Most frames have no text: the overlay is then left clear and hidden, not composed.
+  const bool text = std::any_of(pool.begin(), pool.end(), isText);
+  overlay->setVisible(text);
+  if (!text && !overlayHoldsText) return;
+  overlayHoldsText = text;
+  overlay->beginWithClear({0, 0, 0, 0});
+  for (const _RENDER_OBJECT& entry : pool) {
+    if (entry.kind == _RENDER_OBJECT::Text) {
+      drawLabel(entry.object);
+    } else if (entry.kind == _RENDER_OBJECT::ClipText) {
+      static_cast<engine::RenderTexture*>(entry.object)->sprite()->visit();
     }
-    overlay->end();
   }
+  overlay->end();
 }
 
 bool Lib_Render_Manager::readScreen(engine::Bitmap& out) const {

@@ -40,6 +40,7 @@ class Lib_Render_Manager {
 
  private:
   Lib_Render_Manager() = default;
+  bool overlayHoldsText = false;
 };
 
 // Reads a render texture's storage (bottom-up) into a picture whose first row is its top.

@@ -12,6 +12,8 @@
 #include "handset/indexed_png.h"
 #include "handset/mutable_image.h"
 #include "handset/test_pictures.h"
+#include "platform/engine/director.h"
+#include "platform/engine/draw_node.h"
 #include "platform/engine/label.h"
 
 using handset_test::HeadlessScreen;
@@ -79,6 +81,41 @@ TEST_F(ScreenPixels, ClearUsesTheDisplayColourAndStartsTransparent) {
   const engine::Bitmap screen = drawFrame();
   EXPECT_EQ(screen.pixel(0, 0), opaque(0x204060));
   EXPECT_EQ(screen.pixel(239, 239), opaque(0x204060));
+}
+
+// The screen as the canvas shows it, magnified over a red backdrop lower on the game layer.
+TEST_F(ScreenPixels, TheScreenCoversWhatLiesBelowOnceTheGameClearsIt) {
+  engine::Scene* scene = engine::Scene::create();
+  scene->addChild(gameLayer);
+  engine::DrawNode* backdrop = engine::DrawNode::create();
+  const engine::Vec2 corners[] = {{0, 0}, {1280, 0}, {1280, 720}, {0, 720}};
+  backdrop->drawSolidPoly(corners, 4, {1, 0, 0, 1});
+  gameLayer->addChild(backdrop, 0);
+  gameLayer->addChild(manager().screen, 100);
+  engine::Director& director = engine::Director::instance();
+  director.runWithScene(scene);
+  auto shown = [&](int handsetX, int handsetY) {
+    engine::Bitmap design;
+    director.drawFrame();
+    EXPECT_TRUE(director.readScreen(design));
+    return design.pixel(280 + 3 * handsetX + 1, 3 * handsetY + 1);
+  };
+  GraphicsBrew g(nullptr);
+  g.setColor(0x00FF00);
+  g.fillRect(0, 0, 10, 10);
+  drawFrame();
+  EXPECT_EQ(shown(5, 5), opaque(0x00FF00));
+  EXPECT_EQ(shown(20, 20), opaque(0xFF0000)) << "before any clear the backdrop shows through";
+  endFrame();
+  g.clear(handset_colour::fromRGB(0x204060));
+  g.setColor(0x00FF00);
+  g.fillRect(0, 0, 10, 10);
+  drawFrame();
+  EXPECT_EQ(shown(5, 5), opaque(0x00FF00));
+  EXPECT_EQ(shown(20, 20), opaque(0x204060));
+  EXPECT_EQ(shown(239, 239), opaque(0x204060));
+  manager().screen->removeFromParent();
+  director.runWithScene(nullptr);
 }
 
 struct FlipCase {
@@ -335,6 +372,22 @@ TEST_F(OverlayText, TextLandsInTheOverlayAtThreeTimesThePosition) {
   EXPECT_LT(box.top, 110);
   EXPECT_LT(box.bottom, 90 + 36);  // a 36-point line
   EXPECT_EQ(push_rgb, handset_colour::fromRGB(0xFFFFFF));
+}
+
+// The overlay is only composed while it holds text, and text never outlives its frame.
+TEST_F(OverlayText, TheOverlayShowsTextOnlyInTheFramesThatDrawIt) {
+  if (engine::systemFontPath().empty()) GTEST_SKIP() << "no system font installed";
+  GraphicsBrew g(nullptr);
+  g.setColor(0xFFFFFF);
+  const bool frames[] = {true, false, false, true, true, false};
+  for (std::size_t i = 0; i < std::size(frames); ++i) {
+    SCOPED_TRACE(testing::Message() << "frame " << i);
+    if (frames[i]) g.drawString("HH", 64, 38, 1, 12);
+    drawFrame();
+    EXPECT_EQ(manager().overlay->isVisible(), frames[i]);
+    EXPECT_EQ(inkBox(overlayPixels()).empty(), !frames[i]);
+    endFrame();
+  }
 }
 
 TEST_F(OverlayText, CentredTextIgnoresX) {
