@@ -22,13 +22,13 @@ using testing_support::TempDir;
 
 std::string text(const Bytes& b) { return std::string(b.begin(), b.end()); }
 
-// A palette picture of two 16 x 16 tile cells.
-Bytes indexedPNG(int entries) {
+// A palette picture, by default of two 16 x 16 tile cells.
+Bytes indexedPNG(int entries, int width = 32, int height = 16) {
   std::vector<formats::Rgba> palette(size_t(entries), formats::Rgba{10, 20, 30, 255});
   Bytes png;
   std::string error;
-  std::vector<uint8_t> pixels(32 * 16, 1);
-  EXPECT_TRUE(formats::writeIndexedPNG(png, 32, 16, pixels, palette, error)) << error;
+  std::vector<uint8_t> pixels(size_t(width * height), 1);
+  EXPECT_TRUE(formats::writeIndexedPNG(png, width, height, pixels, palette, error)) << error;
   return png;
 }
 
@@ -39,10 +39,19 @@ std::string motionSource(const std::string& extra) {
   return s + "motion 300\n  flags class=10\n  move img=3 frames=1\n" + extra;
 }
 
-std::string plainMapSource(const std::string& numbers, const std::string& extra) {
-  std::string s = "map " + numbers + "\ntileset t\n" + extra + "grid\n";
+std::string mapSource(const std::string& numbers, const std::string& tileset,
+                      const std::string& extra) {
+  std::string s = "map " + numbers + "\ntileset " + tileset + "\n" + extra + "grid\n";
   for (int r = 0; r < 20; ++r) s.append(18, r >= 16 ? '#' : '.') += '\n';
   return s + "end\n";
+}
+
+std::string plainMapSource(const std::string& numbers, const std::string& extra) {
+  return mapSource(numbers, "t", extra);
+}
+
+std::string mineMap(const std::string& numbers, const std::string& extra) {
+  return mapSource(numbers, "mine", extra);
 }
 
 class PackFixture {
@@ -81,14 +90,16 @@ class PackFixture {
 
   // `tweak` changes the compiled maps, for faults the compiler itself refuses to write.
   void maps(const std::string& source, const std::string& placements, int count = 200,
-            const std::function<void(formats::MapBuild&)>& tweak = nullptr) {
+            const std::function<void(formats::MapBuild&)>& tweak = nullptr,
+            const std::string& moreTiles = "") {
     formats::MapBuild b;
     std::vector<std::string> errors;
     formats::MapBuildOptions options;
     options.placementCount = count;
     ASSERT_TRUE(formats::compileMaps({{"t.tiles",
                                        "tileset t\nblock 0\npicture 6\n"
-                                       "tile . 0 empty\ntile # 1 solid\n"}},
+                                       "tile . 0 empty\ntile # 1 solid\n" +
+                                           moreTiles}},
                                      {{"t.map", source + placements}}, options, b, errors))
         << errors[0];
     if (tweak) tweak(b);
@@ -221,6 +232,51 @@ TEST(ValidatePack, ReportsOneLinePerFaultWithFileAndReason) {
     bool found = false;
     for (const std::string& p : problems) found = found || p.find(f.expected) != std::string::npos;
     EXPECT_TRUE(found) << problems[0];
+  }
+}
+
+// In play image slot 6 holds the tile picture of the map a stage starts on: stage 3 starts
+// on map 44, which here takes its tiles from a 64 x 32 picture 9 while picture 6 is 32 x 16.
+// A motion placed in the stage (through a branch, on a map its exits reach) is checked
+// against picture 9; a motion no stage places, against picture 6.
+struct StageFrame {
+  const char* name;
+  const char* frame;     // the move record's image and frame
+  bool placed;           // whether the stage's second map places the motion
+  const char* expected;  // the problem's reason, "" for none
+};
+
+TEST(ValidatePack, FramesFromSlotSixAreCheckedAgainstThePictureTheStageLoads) {
+  const std::string rest = "0-43 46-" + std::to_string(formats::kHighestMap);
+  const StageFrame rows[] = {
+      {"inside the stage's picture, outside picture 6", "img=6 src=32,16 size=16,16", true, ""},
+      {"at the stage picture's edge", "img=6 src=48,16 size=16,16", true, ""},
+      {"one past the stage picture's edge", "img=6 src=49,16 size=16,16", true,
+       "draws 16x16 at 49,16 of png/9.png (image slot 6 in play), which is 64x32"},
+      {"slots 7 to 13 draw from slot 6 too", "img=9 src=49,16 size=16,16", true,
+       "of png/9.png (image slot 6 in play), which is 64x32"},
+      {"inside picture 6, not placed", "img=6 src=16,0 size=16,16", false, ""},
+      {"outside picture 6, not placed", "img=6 src=32,16 size=16,16", false,
+       "draws 16x16 at 32,16 of png/6.png, which is 32x16"},
+  };
+  for (const StageFrame& row : rows) {
+    SCOPED_TRACE(row.name);
+    PackFixture pack;
+    pack.put("png/9.png", indexedPNG(18, 64, 32));
+    pack.motions("motion 400\n  goto to=401:0\nmotion 401\n  move " + std::string(row.frame) +
+                 " frames=1\n");
+    const std::string place = row.placed ? "place motion=400 at=8,16\n" : "";
+    pack.maps(plainMapSource(rest, "") + mineMap("44", "exits right=45\n") + mineMap("45", place),
+              "", 200, nullptr, "variant mine 1 9 44-45\n");
+    std::vector<std::string> problems = pack.problems();
+    if (row.expected[0] == '\0') {
+      EXPECT_TRUE(problems.empty()) << problems[0];
+      continue;
+    }
+    bool found = false;
+    for (const std::string& p : problems)
+      found = found || p.find(row.expected) != std::string::npos;
+    EXPECT_TRUE(found) << (problems.empty() ? "no problem" : problems[0]);
   }
 }
 

@@ -11,6 +11,12 @@ const std::vector<int>& requiredMotions() {
   return motions;
 }
 
+const std::vector<int>& stageFirstMaps() {
+  static const std::vector<int> maps = {1,  17,  35,  44,  53,  63,  74,  85,
+                                        94, 103, 114, 119, 134, 145, 158, 178};
+  return maps;
+}
+
 std::vector<int> recolouredEntries(int picture) {
   if (picture == 1) return {2};                         // the font's text colour
   if (picture == 2) return {1, 2};                      // the player's colours by weapon

@@ -19,6 +19,10 @@ constexpr int kDamageRowSize = 26;
 // slots 1..199, so the placement list must be at least this long.
 constexpr int kMinPlacementCount = 200;
 
+// The map each stage starts on, by stage. Play loads that map's tile picture into image
+// slot 6, where the stage's enemies and platforms draw from.
+const std::vector<int>& stageFirstMaps();
+
 // Motions the program itself creates or starts (shots, drops, effects, bosses, the demo).
 const std::vector<int>& requiredMotions();
 

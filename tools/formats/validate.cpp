@@ -17,6 +17,8 @@ namespace formats {
 
 namespace {
 
+constexpr int kStageTileSlot = 6;
+
 class Validator {
  public:
   Validator(const std::string& dir, std::vector<std::string>& problems)
@@ -30,6 +32,7 @@ class Validator {
     checkMotions();
     checkMaps();
     checkPlacements();
+    checkStageFrames();
     checkSounds();
     for (const char* f : {"orvela_logo.png", "title.png", "pad/tex/vantor_1_bg.png"}) {
       Bytes b;
@@ -173,11 +176,15 @@ class Validator {
     }
   }
 
+  static std::string recordName(int m, int k, const CommandForm& form) {
+    return "motion " + std::to_string(m) + " record " + std::to_string(k) + " (" + form.mnemonic +
+           ")";
+  }
+
   void checkRecord(int m, int k, const MotionRecord& record) {
     const CommandForm* form = commandByCode(record[kCommandByte]);
     if (!form) return;
-    std::string where = "motion " + std::to_string(m) + " record " + std::to_string(k) + " (" +
-                        form->mnemonic + ")";
+    std::string where = recordName(m, k, *form);
     bool fromVar = form->code == 36 && record[2] != 0;
     for (const OperandForm& op : form->operands) {
       int v = readComponent(record, op.parts[0]);
@@ -196,10 +203,12 @@ class Validator {
             checkMotionRef(at, v, -1);
           break;
         case RefKind::Image: {
-          int slot = v >= 7 && v <= 13 ? 6 : v;
+          int slot = v >= 7 && v <= 13 ? kStageTileSlot : v;
           if (!havePicture_.count(slot) && !exists(picture(slot)))
             problem("bin/allscript.d", at + " draws from image slot " + std::to_string(v) +
                                            ", but " + picture(slot) + " is missing");
+          else if (slot == kStageTileSlot)
+            stageFrames_.push_back({m, k});
           else
             checkFrame(where, slot, record);
           break;
@@ -231,7 +240,8 @@ class Validator {
 
   // A move record's frame must lie inside its picture (a picture of another size in a
   // player's pack is drawn clipped, which is never what the script meant).
-  void checkFrame(const std::string& where, int slot, const MotionRecord& record) {
+  void checkFrame(const std::string& where, int slot, const MotionRecord& record,
+                  const std::string& inStage = "") {
     auto size = pictureSize_.find(slot);
     if (size == pictureSize_.end()) return;
     int x = record[7], y = record[6];
@@ -242,8 +252,67 @@ class Validator {
     if (x + w > pw || y + h > ph)
       problem("bin/allscript.d", where + " draws " + std::to_string(w) + "x" + std::to_string(h) +
                                      " at " + std::to_string(x) + "," + std::to_string(y) + " of " +
-                                     picture(slot) + ", which is " + std::to_string(pw) + "x" +
-                                     std::to_string(ph));
+                                     picture(slot) + inStage + ", which is " + std::to_string(pw) +
+                                     "x" + std::to_string(ph));
+  }
+
+  // The maps a stage reaches from its first map through the maps' exits.
+  std::set<int> stageMaps(int first) const {
+    std::set<int> seen{first};
+    std::vector<int> todo{first};
+    while (!todo.empty()) {
+      int m = todo.back();
+      todo.pop_back();
+      for (uint8_t e : maps_[size_t(m)].exits) {
+        int next = int(e) - 1;
+        if (e != 0 && size_t(next) < maps_.size() && seen.insert(next).second) todo.push_back(next);
+      }
+    }
+    return seen;
+  }
+
+  // Every motion a motion can lead to: its branches, spawns and reactions.
+  void followMotions(std::vector<int> todo, int tilePicture,
+                     std::map<int, std::set<int>>& pictures) const {
+    while (!todo.empty()) {
+      int m = todo.back();
+      todo.pop_back();
+      if (!motions_.has(m) || !pictures[m].insert(tilePicture).second) continue;
+      for (uint32_t r = motions_.first(m); r < motions_.end(m); ++r) {
+        const CommandForm* form = commandByCode(motions_.records[r][kCommandByte]);
+        if (!form) continue;
+        for (const OperandForm& op : form->operands)
+          if (op.ref == RefKind::Motion && !componentIsZero(motions_.records[r], op.parts[0]))
+            todo.push_back(readComponent(motions_.records[r], op.parts[0]));
+      }
+    }
+  }
+
+  // In play image slot 6 holds the tile picture of the map the stage started on, so the
+  // frames a stage's motions draw from it are checked against that picture; motions no
+  // stage places (the title's, the demo's, the program's own) against picture 6, which
+  // the slot holds from start-up.
+  void checkStageFrames() {
+    std::map<int, std::set<int>> pictures;
+    for (int first : stageFirstMaps()) {
+      if (first < 0 || size_t(first) >= maps_.size()) continue;
+      std::set<int> stage = stageMaps(first);
+      std::vector<int> placed;
+      for (const Placement& p : placements_)
+        if (stage.count(p.map)) placed.push_back(p.type);
+      followMotions(placed, maps_[size_t(first)].tilePicture, pictures);
+    }
+    for (auto [m, k] : stageFrames_) {
+      const MotionRecord& record = motions_.records[motions_.first(m) + uint32_t(k)];
+      std::string where = recordName(m, k, *commandByCode(record[kCommandByte]));
+      auto found = pictures.find(m);
+      if (found == pictures.end()) {
+        checkFrame(where, kStageTileSlot, record);
+        continue;
+      }
+      for (int tilePicture : found->second)
+        checkFrame(where, tilePicture, record, " (image slot 6 in play)");
+    }
   }
 
   // Every tile a map shows must be a cell of its tile picture.
@@ -305,6 +374,7 @@ class Validator {
       problem(f, error);
       return;
     }
+    if (!list.empty()) placements_.assign(list.begin() + 1, list.end());  // 0 is no placement
     if (int(list.size()) < kMinPlacementCount)
       problem(f, std::to_string(list.size()) +
                      " records; the object slots the play code uses need " +
@@ -347,6 +417,8 @@ class Validator {
   bool haveMotions_ = false;
   MotionPack motions_;
   std::vector<MapRecord> maps_;
+  std::vector<Placement> placements_;
+  std::vector<std::pair<int, int>> stageFrames_;  // motion, record: frames drawn from slot 6
 };
 
 }  // namespace
