@@ -1,6 +1,7 @@
-// The weapons that stages 4 and 5 give, fired live in the built pack by a committed replay
-// from a save where both stages are cleared: at each checkpoint the weapon in hand has paid
-// for its shot and the hopper it was fired at shows what that weapon does.
+// The weapons that stages 4 and 5 give, and those of stages 2 and 3, fired live in the built
+// pack by committed replays from saves where those stages are cleared: at each checkpoint
+// the weapon in hand has paid for its shot and the enemy it was fired at shows what that
+// weapon does.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -71,6 +72,46 @@ TEST(WonWeaponReplays, TheFlashFreezesAndTheSpoutHitsFromBelow) {
     ASSERT_TRUE(h.found) << m.name;
     EXPECT_EQ(h.energy, m.hopperEnergy) << m.name;
     EXPECT_EQ(h.sleep > 0, m.hopperFrozen) << m.name;
+  }
+}
+
+// How many objects of a damage class the dump holds.
+int objectsOfClass(const std::string& json, int damageClass) {
+  const std::string key = "\"damageClass\":" + std::to_string(damageClass) + ",";
+  int n = 0;
+  for (std::size_t at = json.find(key); at != std::string::npos; at = json.find(key, at + 1)) ++n;
+  return n;
+}
+
+struct FallMoment {
+  const char* name;
+  int frame;
+  int weapon;
+  int weaponEnergy;  // of the weapon in hand
+  int damageClass;   // of the enemy it is fired at
+  int enemies;       // objects of that class left
+};
+
+TEST(WonWeaponReplays, TheEmberAndTheGuardBringDownWhatTheyMeet) {
+  constexpr int kWalkerClass = 10;
+  const FallMoment moments[] = {
+      {"weapon 8 charging, the hopper ahead", 419, 8, 112, kHopperClass, 1},
+      {"the ember let go: the hopper is down", 438, 8, 100, kHopperClass, 0},
+      {"weapon 3 in hand, the walker coming", 549, 3, 112, kWalkerClass, 1},
+      {"the guard set: the walker broke on it", 575, 3, 104, kWalkerClass, 0},
+  };
+  std::vector<int> frames;
+  for (const FallMoment& m : moments) frames.push_back(m.frame);
+  testing_support::TempDir t;
+  const auto r = testing_support::verifyWithDumps(
+      std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/stages/guard_and_ember.txt", frames, t.path());
+  ASSERT_EQ(r.run.status, 0) << r.run.err;
+  for (std::size_t k = 0; k < frames.size(); ++k) {
+    const FallMoment& m = moments[k];
+    const std::string& state = r.dumps[k];
+    EXPECT_EQ(testing_support::dumpInt(state, "weapon"), m.weapon) << m.name;
+    EXPECT_EQ(weaponEnergyOf(state, m.weapon), m.weaponEnergy) << m.name;
+    EXPECT_EQ(objectsOfClass(state, m.damageClass), m.enemies) << m.name;
   }
 }
 
