@@ -119,6 +119,7 @@ void GameRecord::FlagInit() {
   waterDirection = 0;
   onLadder = 0;
   wireActive = 0;
+  wireObj = 0;
   for (int i = 100; i < kScriptVars; ++i) scriptVars.data()[i] = 0;
 }
 

@@ -193,6 +193,7 @@ class GameRecord {
   Checked<std::int32_t, kWeaponCount> weaponEnergy;
   std::int32_t onLadder = 0;
   std::int32_t wireActive = 0;
+  std::int32_t wireObj = 0;  // the wire's slot while it is out: its removal lets go of it
   std::int16_t playerFrame = 0;
   std::int32_t chargeObj = 0;  // the weapon object that follows the player (barrier, orb)
 

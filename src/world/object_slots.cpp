@@ -83,6 +83,12 @@ void GameRecord::DelObj(int i) {
     rideObj = 0;
   }
   if (i == chargeObj) chargeObj = 0;
+  // A wire that flew off the screen or was cleared away no longer holds the weapon switch
+  // and the ladders shut.
+  if (i == wireObj) {
+    wireObj = 0;
+    wireActive = 0;
+  }
 }
 
 void GameRecord::SwitchObjPtn(int i, int k) {

@@ -1,6 +1,7 @@
 // The player's turn in a play frame: the steps in the order the game has always run them.
 // Keys first (knock-back, fire, jump, vehicles, walking, floors), then the body (water,
 // rise and fall, ladders, moving), then the map's say (spikes, exits, loss), then the pose.
+#include <algorithm>
 #include <cstdlib>
 
 #include "world/my_canvas.h"
@@ -81,8 +82,18 @@ void MyCanvas::PlayerWalkKeys() {
 
 void MyCanvas::PlayerMoveSteps() {
   if (gameState == world::state::kBossEntry || onLadder != 0) return;
-  for (int n = std::abs(inputX) / 2; n > 0; --n) Move(0);
-  for (int n = std::abs(inputY) / 2; n > 0; --n) Move(1);
+  // A step that moves nothing ends the walk: every later one would find the same wall.
+  world::ObjectRecord& player = objects.data()[0];
+  for (int n = std::min(std::abs(inputX) / 2, P::kMostMoveSteps); n > 0; --n) {
+    const int before = player.x();
+    Move(0);
+    if (player.x() == before) break;
+  }
+  for (int n = std::min(std::abs(inputY) / 2, P::kMostMoveSteps); n > 0; --n) {
+    const int before = player.y();
+    Move(1);
+    if (player.y() == before) break;
+  }
 }
 
 void MyCanvas::FollowChargeObj() {

@@ -7,6 +7,9 @@ namespace world::player {
 inline constexpr int kFullEnergy = 28;
 inline constexpr int kWalkStep = 4;   // pixels a frame on foot
 inline constexpr int kSlideStep = 8;  // pixels a frame while sliding
+// The most 2-pixel steps of Move in one frame, a screen's width: a platform's speed comes
+// from a motion pack, and none that is played moves the player further than that.
+inline constexpr int kMostMoveSteps = 120;
 inline constexpr int kSlideFrames = 6;
 inline constexpr int kKnockBackStep = 4;    // pixels a frame pushed back after a hit
 inline constexpr int kKnockBackUntil = 14;  // hurtTimer above this: knocked back, no keys

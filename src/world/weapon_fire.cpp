@@ -165,6 +165,7 @@ void MyCanvas::KeepShot(int w, int level, int balloon, int slot) {
     case 11:
       wireActive = 1;
       wireState = 1;
+      wireObj = slot;
       break;
     case 13:
       balloonSlot[balloon] = slot;

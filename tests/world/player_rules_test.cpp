@@ -141,6 +141,32 @@ TEST_F(Rules, AWallOnTheRightAlignsXToFour) {
   EXPECT_EQ(player().x(), 60);
 }
 
+// A platform's speed comes from the motion pack: a wild one moves the player at most a
+// screen's width in a frame, and a wall ends the walk where it stands.
+TEST_F(Rules, AWildPushIsCutToAScreenAndStopsAtAWall) {
+  struct Case {
+    const char* what;
+    int wallColumn;  // 0: none
+    int inputX;
+    int after;
+  };
+  const Case cases[] = {
+      {"a screen's width of steps is kept", 0, 240, 340},
+      {"one step more is cut", 0, 242, 340},
+      {"a wild push is cut", 0, 30000, 340},
+      {"a wild push the other way", 0, -30000, -140},
+      {"a wall stops it", 12, 30000, 160},
+  };
+  for (const Case& k : cases) {
+    flatRoom('#', 40);
+    if (k.wallColumn != 0) c->mapCells[13 * c->mapWidth + k.wallColumn] = 1;
+    stand(100, 160);
+    c->inputX = k.inputX;
+    c->PlayerMoveSteps();
+    EXPECT_EQ(player().x(), k.after) << k.what;
+  }
+}
+
 TEST_F(Rules, PlatformLandingMargins) {
   struct Case {
     const char* what;

@@ -152,6 +152,31 @@ TEST_F(Weapons, WeaponNotes) {
   EXPECT_EQ(c->wireActive, 1);
 }
 
+// The wire lets go once its object is gone, however it went; another object's removal
+// leaves it out.
+TEST_F(Weapons, TheWireIsLetGoWhenItsObjectIsGone) {
+  c->weapon = 11;
+  c->FireWeapon(0);
+  ASSERT_EQ(c->wireActive, 1);
+  ASSERT_EQ(c->objects[100].motion(), 1255);
+  c->objects[101].motion() = 20;
+  c->DelObj(101);
+  EXPECT_EQ(c->wireActive, 1) << "another object went";
+  c->objects[100].y() = -20;  // off the top, as a rising wire leaves
+  c->DelObj(100);
+  EXPECT_EQ(c->wireActive, 0);
+  // The weapon button answers again: from 11 the next owned weapon is the buster.
+  const std::int32_t colours[4] = {0, 0x111111, 0x222222, 0x333333};
+  c->palettes[2].create(colours, 4);
+  c->progressBits = 1u << 11;
+  c->shotCount = 0;
+  c->fireLatch = 0;
+  c->keyLatch = 0;
+  hold(c->keyNum6);
+  c->WeaponSwitch();
+  EXPECT_EQ(c->weapon, 0);
+}
+
 TEST_F(Weapons, ThreeBalloonsAtMostAndAPauseBetweenThem) {
   c->weapon = 13;
   c->FireWeapon(0);
