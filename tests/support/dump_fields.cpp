@@ -12,14 +12,28 @@ int dumpInt(const std::string& json, const std::string& key) {
   return std::regex_search(json, m, pattern) ? std::stoi(m[1]) : -12345;
 }
 
+int dumpItem(const std::string& json, const std::string& key, int index) {
+  const std::size_t open = json.find("\"" + key + "\":[");
+  if (open == std::string::npos || index < 0) return -12345;
+  std::size_t at = json.find('[', open) + 1;
+  for (int k = 0; k < index; ++k) {
+    at = json.find_first_of(",]", at);
+    if (at == std::string::npos || json[at] == ']') return -12345;
+    ++at;
+  }
+  if (at >= json.size() || json[at] == ']') return -12345;
+  return std::stoi(json.substr(at));
+}
+
 VerifiedReplay verifyWithDumps(const std::string& script, const std::vector<int>& frames,
-                               const std::string& dir) {
+                               const std::string& dir, const std::vector<std::string>& extra) {
   std::vector<std::string> args = {gamePath(), "--headless", "--save-dir", dir + "/save",
                                    "--input",  script,       "--verify"};
   for (int frame : frames) {
     args.push_back("--dump-state");
     args.push_back(dir + "/" + std::to_string(frame) + ".json@" + std::to_string(frame));
   }
+  args.insert(args.end(), extra.begin(), extra.end());
   VerifiedReplay result;
   result.run = runProgram(args);
   for (int frame : frames)

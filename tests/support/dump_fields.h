@@ -6,6 +6,8 @@ namespace testing_support {
 
 // The first `"key":N` in the dump's text; -12345 when there is none, a value no field holds.
 int dumpInt(const std::string& json, const std::string& key);
+// Item `index` of the number array `"key":[...]`; -12345 when there is none.
+int dumpItem(const std::string& json, const std::string& key, int index);
 
 }  // namespace testing_support
 
@@ -21,7 +23,8 @@ struct VerifiedReplay {
   RunResult run;
   std::vector<std::string> dumps;
 };
+// `extra` goes on the command line after them (a screen shot, say).
 VerifiedReplay verifyWithDumps(const std::string& script, const std::vector<int>& frames,
-                               const std::string& dir);
+                               const std::string& dir, const std::vector<std::string>& extra = {});
 
 }  // namespace testing_support
