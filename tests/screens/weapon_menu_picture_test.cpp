@@ -25,6 +25,15 @@ std::vector<std::string> weaponMenuText() {
 class WeaponMenuPicture : public PictureTest {
  protected:
   void writePack() { writeCellPack(weaponMenuText()); }
+  // The menu as the weapon key opens it over play, with the cursor on `weapon`.
+  void openOverPlay(int weapon) {
+    canvas->weapon = weapon;
+    canvas->mapNo = 30;
+    canvas->prevState = world::state::kPlay;
+    canvas->gameState = world::state::kWeaponMenu;
+    canvas->subState = 0;
+    canvas->keyLatch = 0;
+  }
 };
 
 TEST_F(WeaponMenuPicture, GridBarsTanksLivesCursorAndFigure) {
@@ -39,12 +48,7 @@ TEST_F(WeaponMenuPicture, GridBarsTanksLivesCursorAndFigure) {
   canvas->tankCount = 3;
   canvas->gameFile = 1;
   canvas->lives = 7;
-  canvas->weapon = 2;
-  canvas->mapNo = 30;
-  canvas->prevState = world::state::kPlay;
-  canvas->gameState = world::state::kWeaponMenu;
-  canvas->subState = 0;
-  canvas->keyLatch = 0;
+  openOverPlay(2);
   canvas->keyInput.reset(0);
   frame();
   press(canvas->bindDown);  // 2 -> 4 not owned -> 6
@@ -71,12 +75,7 @@ TEST_F(WeaponMenuPicture, EachWeaponsPlainIconComesFromItsOwnPattern) {
                         {8, 21}, {9, 28}, {10, 22}, {11, 29}, {12, 23}, {13, 30}};
   for (const Case& c : cases) {
     canvas->progressBits = 1u << c.weapon;
-    canvas->weapon = 0;
-    canvas->mapNo = 30;
-    canvas->prevState = world::state::kPlay;
-    canvas->gameState = world::state::kWeaponMenu;
-    canvas->subState = 0;
-    canvas->keyLatch = 0;
+    openOverPlay(0);
     frame();
     engine::Bitmap screen;
     ASSERT_TRUE(kelp_lib::Lib_Render_Manager::getInstance()->readScreen(screen));
