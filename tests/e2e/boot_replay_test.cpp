@@ -18,6 +18,8 @@ using testing_support::TempDir;
 const std::string kReplay = std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/boot_replay.txt";
 const std::string kOptionsReplay = std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/options_replay.txt";
 const std::string kMenusReplay = std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/menus_replay.txt";
+const std::string kBossOptions =
+    std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/boss_options_replay.txt";
 const std::string kTitleTour = std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/title_tour_replay.txt";
 
 TEST(BootReplay, TheCommittedBootReplaysHashForHash) {
@@ -86,6 +88,20 @@ TEST(MenusReplay, TheWeaponMenuAndTheOptionsFromPlayReplayHashForHash) {
   EXPECT_EQ(testing_support::dumpInt(state, "prevState"), 180);
   EXPECT_EQ(testing_support::dumpInt(state, "mapNo"), 1) << "on the stage's map, not a panel's";
   EXPECT_EQ(testing_support::dumpInt(state, "weapon"), 0);
+}
+
+// The options from a boss fight: the panel's own map while they are open, then the fight
+// again in the boss room, not play and not the stage's first map.
+TEST(MenusReplay, TheOptionsFromABossFightReturnToTheFight) {
+  TempDir t;
+  const auto v = testing_support::verifyWithDumps(kBossOptions, {190, 260}, t.path());
+  ASSERT_EQ(v.run.status, 0) << v.run.err;
+  ASSERT_EQ(v.dumps.size(), 2u);
+  EXPECT_EQ(testing_support::dumpInt(v.dumps[0], "gameState"), 180);
+  EXPECT_EQ(testing_support::dumpInt(v.dumps[0], "prevState"), 110);
+  EXPECT_EQ(testing_support::dumpInt(v.dumps[1], "gameState"), 110) << "back in the fight";
+  EXPECT_EQ(testing_support::dumpInt(v.dumps[1], "prevState"), 180);
+  EXPECT_EQ(testing_support::dumpInt(v.dumps[1], "mapNo"), 43) << "in the boss room";
 }
 
 TEST(BootReplay, AChangedHashStopsTheReplayWithAFailure) {
