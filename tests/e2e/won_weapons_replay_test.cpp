@@ -142,4 +142,34 @@ TEST(WonWeaponReplays, TheRingAndTheSeekerEachBringDownTheHopper) {
   }
 }
 
+// How many objects running `motion` the dump holds.
+int objectsRunning(const std::string& json, int motion) {
+  const std::string key = "\"motion\":" + std::to_string(motion) + ",";
+  int n = 0;
+  for (std::size_t at = json.find(key); at != std::string::npos; at = json.find(key, at + 1)) ++n;
+  return n;
+}
+
+TEST(WonWeaponReplays, TheSkiffCarriesThePlayerOverTheStripAndItsShotsBringTheHopperDown) {
+  constexpr int kRiddenSkiff = 179;  // the skiff with the player aboard, facing right
+  const FallMoment moments[] = {
+      {"weapon 7's skiff boarded, the hopper ahead", 468, 7, 74, kHopperClass, 1},
+      {"shot from the skiff: the hopper is down", 492, 7, 62, kHopperClass, 0},
+  };
+  std::vector<int> frames;
+  for (const FallMoment& m : moments) frames.push_back(m.frame);
+  testing_support::TempDir t;
+  const auto r = testing_support::verifyWithDumps(
+      std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/stages/tide_skiff.txt", frames, t.path());
+  ASSERT_EQ(r.run.status, 0) << r.run.err;
+  for (std::size_t k = 0; k < frames.size(); ++k) {
+    const FallMoment& m = moments[k];
+    const std::string& state = r.dumps[k];
+    EXPECT_EQ(testing_support::dumpInt(state, "weapon"), m.weapon) << m.name;
+    EXPECT_EQ(weaponEnergyOf(state, m.weapon), m.weaponEnergy) << "the ride drains it, " << m.name;
+    EXPECT_EQ(objectsOfClass(state, m.damageClass), m.enemies) << m.name;
+    EXPECT_EQ(objectsRunning(state, kRiddenSkiff), 1) << m.name;
+  }
+}
+
 }  // namespace
