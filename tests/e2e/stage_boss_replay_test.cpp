@@ -1,4 +1,4 @@
-// The committed runs of stages 1 to 7 (stages 1 to 6 from their first maps,
+// The committed runs of stages 1 to 7 (stages 1 to 7 from their first maps,
 // every stage from its boss room): each replays hash for hash, and ends with the boss down,
 // the stage's progress bits set and the game gone on to the weapon-get screen or past it to
 // the stage select, all with the buster alone (the replays never change weapon).
@@ -25,10 +25,10 @@ constexpr int kWeaponGet = 120;
 constexpr int kStageSelect = 50;
 
 TEST(StageBossReplays, EachBossFallsToTheBusterAndTheStageIsCleared) {
-  const BossFight fights[] = {{"stage1", 0x2},  {"stage2", 0x8},         {"stage3", 0x100},
-                              {"stage4", 0x4},  {"stage5", 0x10 | 0x80}, {"stage6", 0x40 | 0x200},
-                              {"boss4", 0x4},   {"boss5", 0x10 | 0x80},  {"boss6", 0x40 | 0x200},
-                              {"boss7", 0x1000}};
+  const BossFight fights[] = {
+      {"stage1", 0x2},         {"stage2", 0x8},          {"stage3", 0x100},  {"stage4", 0x4},
+      {"stage5", 0x10 | 0x80}, {"stage6", 0x40 | 0x200}, {"stage7", 0x1000}, {"boss4", 0x4},
+      {"boss5", 0x10 | 0x80},  {"boss6", 0x40 | 0x200},  {"boss7", 0x1000}};
   for (const BossFight& f : fights) {
     TempDir t;
     const std::string replay =
