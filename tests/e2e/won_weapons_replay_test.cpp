@@ -75,12 +75,16 @@ TEST(WonWeaponReplays, TheFlashFreezesAndTheSpoutHitsFromBelow) {
   }
 }
 
-// How many objects of a damage class the dump holds.
-int objectsOfClass(const std::string& json, int damageClass) {
-  const std::string key = "\"damageClass\":" + std::to_string(damageClass) + ",";
+// How many objects of the dump have `field` equal to `value`.
+int objectsWith(const std::string& json, const char* field, int value) {
+  const std::string key = "\"" + std::string(field) + "\":" + std::to_string(value) + ",";
   int n = 0;
   for (std::size_t at = json.find(key); at != std::string::npos; at = json.find(key, at + 1)) ++n;
   return n;
+}
+
+int objectsOfClass(const std::string& json, int damageClass) {
+  return objectsWith(json, "damageClass", damageClass);
 }
 
 struct FallMoment {
@@ -92,20 +96,17 @@ struct FallMoment {
   int enemies;       // objects of that class left
 };
 
-TEST(WonWeaponReplays, TheEmberAndTheGuardBringDownWhatTheyMeet) {
-  constexpr int kWalkerClass = 10;
-  const FallMoment moments[] = {
-      {"weapon 8 charging, the hopper ahead", 419, 8, 112, kHopperClass, 1},
-      {"the ember let go: the hopper is down", 438, 8, 100, kHopperClass, 0},
-      {"weapon 3 in hand, the walker coming", 549, 3, 112, kWalkerClass, 1},
-      {"the guard set: the walker broke on it", 575, 3, 104, kWalkerClass, 0},
-  };
+// Replays stages/REPLAY.txt and checks each moment's weapon, its energy and the enemies
+// left; the dumps, in the order of the moments, for what a test checks besides.
+std::vector<std::string> checkFalls(const std::string& replay,
+                                    const std::vector<FallMoment>& moments) {
   std::vector<int> frames;
   for (const FallMoment& m : moments) frames.push_back(m.frame);
   testing_support::TempDir t;
   const auto r = testing_support::verifyWithDumps(
-      std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/stages/guard_and_ember.txt", frames, t.path());
-  ASSERT_EQ(r.run.status, 0) << r.run.err;
+      std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/stages/" + replay + ".txt", frames, t.path());
+  EXPECT_EQ(r.run.status, 0) << replay << ": " << r.run.err;
+  if (r.run.status != 0) return {};
   for (std::size_t k = 0; k < frames.size(); ++k) {
     const FallMoment& m = moments[k];
     const std::string& state = r.dumps[k];
@@ -113,6 +114,18 @@ TEST(WonWeaponReplays, TheEmberAndTheGuardBringDownWhatTheyMeet) {
     EXPECT_EQ(weaponEnergyOf(state, m.weapon), m.weaponEnergy) << m.name;
     EXPECT_EQ(objectsOfClass(state, m.damageClass), m.enemies) << m.name;
   }
+  return r.dumps;
+}
+
+TEST(WonWeaponReplays, TheEmberAndTheGuardBringDownWhatTheyMeet) {
+  constexpr int kWalkerClass = 10;
+  const std::vector<FallMoment> moments = {
+      {"weapon 8 charging, the hopper ahead", 419, 8, 112, kHopperClass, 1},
+      {"the ember let go: the hopper is down", 438, 8, 100, kHopperClass, 0},
+      {"weapon 3 in hand, the walker coming", 549, 3, 112, kWalkerClass, 1},
+      {"the guard set: the walker broke on it", 575, 3, 104, kWalkerClass, 0},
+  };
+  checkFalls("guard_and_ember", moments);
 }
 
 // The weapons of stages 0 and 1, each fired once at stage 4's first hopper from a save where
@@ -142,34 +155,16 @@ TEST(WonWeaponReplays, TheRingAndTheSeekerEachBringDownTheHopper) {
   }
 }
 
-// How many objects running `motion` the dump holds.
-int objectsRunning(const std::string& json, int motion) {
-  const std::string key = "\"motion\":" + std::to_string(motion) + ",";
-  int n = 0;
-  for (std::size_t at = json.find(key); at != std::string::npos; at = json.find(key, at + 1)) ++n;
-  return n;
-}
-
 TEST(WonWeaponReplays, TheSkiffCarriesThePlayerOverTheStripAndItsShotsBringTheHopperDown) {
   constexpr int kRiddenSkiff = 179;  // the skiff with the player aboard, facing right
-  const FallMoment moments[] = {
+  // The ride drains the weapon's energy as it goes.
+  const std::vector<FallMoment> moments = {
       {"weapon 7's skiff boarded, the hopper ahead", 468, 7, 74, kHopperClass, 1},
       {"shot from the skiff: the hopper is down", 492, 7, 62, kHopperClass, 0},
   };
-  std::vector<int> frames;
-  for (const FallMoment& m : moments) frames.push_back(m.frame);
-  testing_support::TempDir t;
-  const auto r = testing_support::verifyWithDumps(
-      std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/stages/tide_skiff.txt", frames, t.path());
-  ASSERT_EQ(r.run.status, 0) << r.run.err;
-  for (std::size_t k = 0; k < frames.size(); ++k) {
-    const FallMoment& m = moments[k];
-    const std::string& state = r.dumps[k];
-    EXPECT_EQ(testing_support::dumpInt(state, "weapon"), m.weapon) << m.name;
-    EXPECT_EQ(weaponEnergyOf(state, m.weapon), m.weaponEnergy) << "the ride drains it, " << m.name;
-    EXPECT_EQ(objectsOfClass(state, m.damageClass), m.enemies) << m.name;
-    EXPECT_EQ(objectsRunning(state, kRiddenSkiff), 1) << m.name;
-  }
+  const std::vector<std::string> dumps = checkFalls("tide_skiff", moments);
+  for (std::size_t k = 0; k < dumps.size(); ++k)
+    EXPECT_EQ(objectsWith(dumps[k], "motion", kRiddenSkiff), 1) << moments[k].name;
 }
 
 }  // namespace
