@@ -1,7 +1,7 @@
-// The weapons that stages 4 and 5 give, those of stages 2 and 3 and those of stages 0 and
-// 1, fired live in the built pack by committed replays from saves where those stages are
-// cleared: at each checkpoint the weapon in hand has paid for its shot and the enemy it was
-// fired at shows what that weapon does.
+// The weapons that stages 4 and 5 give, those of stages 2 and 3, those of stages 0 and
+// 1 and those of stages 6 and 7, fired live in the built pack by committed replays from saves where
+// those stages are cleared: at each checkpoint the weapon in hand has paid for its shot and the
+// enemy it was fired at shows what that weapon does.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -139,6 +139,34 @@ TEST(WonWeaponReplays, TheRingAndTheSeekerEachBringDownTheHopper) {
   constexpr int kBeforeTheShot = 504;
   constexpr int kAfterTheShot = 516;
   const Shot shots[] = {{"ring", 10, 108}, {"seeker", 1, 104}};
+  for (const Shot& shot : shots) {
+    testing_support::TempDir t;
+    const auto r = testing_support::verifyWithDumps(
+        std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/stages/" + shot.replay + ".txt",
+        {kBeforeTheShot, kAfterTheShot}, t.path());
+    ASSERT_EQ(r.run.status, 0) << shot.replay << ": " << r.run.err;
+    const std::string& before = r.dumps[0];
+    const std::string& after = r.dumps[1];
+    EXPECT_EQ(testing_support::dumpInt(before, "weapon"), shot.weapon) << shot.replay;
+    EXPECT_EQ(weaponEnergyOf(before, shot.weapon), 112) << shot.replay;
+    EXPECT_EQ(objectsOfClass(before, kHopperClass), 1) << shot.replay;
+    EXPECT_EQ(weaponEnergyOf(after, shot.weapon), shot.energyAfter) << shot.replay;
+    EXPECT_EQ(objectsOfClass(after, kHopperClass), 0) << shot.replay << ": the hopper is down";
+  }
+}
+
+// The weapons of stages 6 and 7, each fired once at stage 4's first hopper as it lands in
+// front of the player, from a save where both stages are cleared: before the shot the
+// hopper stands, after it the hopper is down.
+TEST(WonWeaponReplays, TheTimerAndTheSparkEachBringDownTheHopper) {
+  struct Shot {
+    const char* replay;
+    int weapon;
+    int energyAfter;  // of the weapon in hand, after its one shot
+  };
+  constexpr int kBeforeTheShot = 520;
+  constexpr int kAfterTheShot = 528;
+  const Shot shots[] = {{"timer", 6, 104}, {"spark", 12, 108}};
   for (const Shot& shot : shots) {
     testing_support::TempDir t;
     const auto r = testing_support::verifyWithDumps(
