@@ -203,6 +203,101 @@ TEST(AncillaryDamage, DropsTheChunkAndKeepsThePicture) {
   }
 }
 
+// The same file marked Adam7-interlaced; its rows must then be given in pass order.
+Bytes interlaced(Bytes png) {
+  png[28] = 1;  // IHDR's interlace method
+  const std::uint32_t crc = crc32(png.data() + 12, 17);
+  for (int i = 0; i < 4; ++i) png[std::size_t(29 + i)] = std::uint8_t(crc >> (24 - 8 * i));
+  return png;
+}
+
+struct Band {
+  int first, count;
+};
+
+// A picture comes in bands of rows from the top, the same pixels as decoded whole; heights
+// on each side of a band's 64 rows, and an interlaced picture in one band.
+TEST(DecodeBands, GiveEveryRowOnceInOrder) {
+  struct Case {
+    const char* what;
+    Bytes png;
+    int height;
+    std::vector<int> bandRows;
+  };
+  auto grey = [](int height) {
+    PngLayout layout{2, height, 8, 0, {}, {}, {}};
+    for (int y = 0; y < height; ++y)
+      layout.rows.push_back({std::uint8_t(y), std::uint8_t(255 - y)});
+    return buildPng(layout);
+  };
+  // A 2 x 2 grey picture in Adam7's passes: (0,0), then (1,0), then the second row.
+  const Bytes adam7 = interlaced(buildPng({2, 2, 8, 0, {{0}, {1}, {254, 255}}, {}, {}}));
+  const Case cases[] = {
+      {"one row", grey(1), 1, {1}},
+      {"just under a band", grey(63), 63, {63}},
+      {"one band", grey(64), 64, {64}},
+      {"just over a band", grey(65), 65, {64, 1}},
+      {"two bands and a row", grey(129), 129, {64, 64, 1}},
+      {"interlaced", adam7, 2, {2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::Bitmap whole;
+    ASSERT_TRUE(engine::decodePNG(c.png.data(), c.png.size(), whole));
+    ASSERT_EQ(whole.height, c.height);
+    std::vector<Band> bands;
+    std::vector<std::uint8_t> joined;
+    int begun = 0;
+    const bool ok = engine::decodePNGBands(
+        c.png.data(), c.png.size(),
+        [&](int w, int h) {
+          ++begun;
+          EXPECT_EQ(w, 2);
+          EXPECT_EQ(h, c.height);
+          return true;
+        },
+        [&](int first, int count, const std::uint8_t* rgba) {
+          bands.push_back({first, count});
+          joined.insert(joined.end(), rgba, rgba + std::size_t(count) * 2 * 4);
+          return true;
+        });
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(begun, 1);
+    ASSERT_EQ(bands.size(), c.bandRows.size());
+    int next = 0;
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+      EXPECT_EQ(bands[i].first, next);
+      EXPECT_EQ(bands[i].count, c.bandRows[i]);
+      next += bands[i].count;
+    }
+    EXPECT_EQ(joined, whole.rgba);
+    EXPECT_EQ(whole.pixel(1, c.height - 1),
+              c.what == std::string("interlaced")
+                  ? 0xFFFFFFFFu
+                  : 0x01010101u * std::uint32_t(256 - c.height) | 0xFF);
+  }
+}
+
+TEST(DecodeBands, EitherCallbackStopsTheDecoding) {
+  PngLayout layout{2, 130, 8, 0, {}, {}, {}};
+  for (int y = 0; y < 130; ++y) layout.rows.push_back({1, 2});
+  const Bytes png = buildPng(layout);
+  int bands = 0;
+  EXPECT_FALSE(engine::decodePNGBands(
+      png.data(), png.size(), [](int, int) { return false; },
+      [&](int, int, const std::uint8_t*) { return ++bands, true; }));
+  EXPECT_EQ(bands, 0);
+  EXPECT_FALSE(engine::decodePNGBands(
+      png.data(), png.size(), [](int, int) { return true; },
+      [&](int, int, const std::uint8_t*) { return ++bands, false; }));
+  EXPECT_EQ(bands, 1);
+  int w = 0, h = 0;
+  EXPECT_TRUE(engine::readPNGSize(png.data(), png.size(), w, h));
+  EXPECT_EQ(w, 2);
+  EXPECT_EQ(h, 130);
+  EXPECT_FALSE(engine::readPNGSize(png.data(), 20, w, h)) << "a header cut short";
+}
+
 TEST(WritePng, WritesWhatDecodesBackTheSame) {
   engine::Bitmap picture;
   picture.width = 3;

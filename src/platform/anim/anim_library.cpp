@@ -12,14 +12,14 @@ namespace {
 
 // A frame whose rectangle leaves its texture would read outside the picture: the file is
 // refused as a whole rather than drawn wrong.
-bool framesFit(const AnimData& data, const std::vector<engine::Bitmap>& pictures,
+bool framesFit(const AnimData& data, const std::vector<engine::Size>& pictures,
                std::string& error) {
   for (const Pack& p : data.packs) {
     for (const Animation& a : p.animations) {
       for (const Frame& f : a.frames) {
-        const engine::Bitmap& b = pictures[std::size_t(f.texture)];
+        const engine::Size& b = pictures[std::size_t(f.texture)];
         if (b.width == 0) continue;
-        if (f.x + f.width > b.width || f.y + f.height > b.height) {
+        if (float(f.x + f.width) > b.width || float(f.y + f.height) > b.height) {
           error = "frame of " + p.name + "/" + a.name + " lies outside " +
                   data.textures[std::size_t(f.texture)];
           return false;
@@ -31,25 +31,30 @@ bool framesFit(const AnimData& data, const std::vector<engine::Bitmap>& pictures
 }
 
 std::shared_ptr<LoadedData> load(AnimData data, const std::string& what) {
-  std::vector<engine::Bitmap> pictures(data.textures.size());
+  auto loaded = std::make_shared<LoadedData>();
+  std::vector<engine::Size> sizes(data.textures.size());
   for (std::size_t i = 0; i < data.textures.size(); ++i) {
     auto bytes = engine::FileUtils::instance().getDataFromFile(data.textures[i]);
-    if (!bytes || !engine::decodePNG(bytes->data(), bytes->size(), pictures[i])) {
+    // Decoded when first shown: the pad's atlas is large, and a player at the keys never
+    // sees it. Without a view only the size is needed.
+    engine::Texture* t =
+        bytes ? engine::Texture::createWithPNGWhenUsed(*bytes, data.textures[i]) : nullptr;
+    engine::Bitmap picture;
+    if (t != nullptr) {
+      t->retain();  // kept for the run, past the frame's pool
+      sizes[i] = t->contentSize();
+    } else if (bytes && engine::decodePNG(bytes->data(), bytes->size(), picture)) {
+      sizes[i] = {float(picture.width), float(picture.height)};
+    } else {
       std::fprintf(stderr, "vantor: %s: cannot read the picture %s\n", what.c_str(),
                    data.textures[i].c_str());
-      pictures[i] = engine::Bitmap();
     }
+    loaded->textures.push_back(t);
   }
   std::string error;
-  if (!framesFit(data, pictures, error)) {
+  if (!framesFit(data, sizes, error)) {
     std::fprintf(stderr, "vantor: %s: %s\n", what.c_str(), error.c_str());
     return nullptr;
-  }
-  auto loaded = std::make_shared<LoadedData>();
-  for (const engine::Bitmap& b : pictures) {
-    engine::Texture* t = b.width > 0 ? engine::Texture::createWithBitmap(b) : nullptr;
-    if (t != nullptr) t->retain();  // kept for the run, past the frame's pool
-    loaded->textures.push_back(t);
   }
   loaded->data = std::move(data);
   return loaded;

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <vector>
 
@@ -31,11 +32,16 @@ void readFromMemory(png_structp png, png_bytep out, png_size_t length) {
   reader->at += length;
 }
 
+// Rows decoded at a time by the banded decoder.
+constexpr png_uint_32 kBandRows = 64;
+
 // Everything the decoder touches after setjmp lives here, outside the frame that calls
 // setjmp, so nothing is left indeterminate when libpng jumps back.
 struct DecodeJob {
   MemoryReader reader;
-  Bitmap* out;
+  const PNGBegin* begin;
+  const PNGBand* band;
+  std::vector<std::uint8_t> pixels;
   std::vector<png_bytep> rows;
 };
 
@@ -59,20 +65,25 @@ bool decodeInto(png_structp png, png_infop info, DecodeJob* job) {
   if (!(colourType & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS)) {
     png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
   }
-  png_set_interlace_handling(png);
+  const int passes = png_set_interlace_handling(png);
   png_read_update_info(png, info);
 
   const png_uint_32 width = png_get_image_width(png, info);
   const png_uint_32 height = png_get_image_height(png, info);
   if (png_get_rowbytes(png, info) != std::size_t(width) * 4) png_error(png, "unexpected layout");
-  job->out->width = int(width);
-  job->out->height = int(height);
-  job->out->rgba.resize(std::size_t(width) * height * 4);
-  job->rows.resize(height);
-  for (png_uint_32 y = 0; y < height; ++y) {
-    job->rows[y] = job->out->rgba.data() + std::size_t(y) * width * 4;
+  if (!(*job->begin)(int(width), int(height))) return false;
+  // Interlaced rows are only whole after the last pass, so such a picture is one band.
+  const png_uint_32 bandRows = passes > 1 ? height : std::min(height, kBandRows);
+  job->pixels.resize(std::size_t(width) * bandRows * 4);
+  job->rows.resize(bandRows);
+  for (png_uint_32 y = 0; y < bandRows; ++y) {
+    job->rows[y] = job->pixels.data() + std::size_t(y) * width * 4;
   }
-  png_read_image(png, job->rows.data());
+  for (png_uint_32 top = 0; top < height; top += bandRows) {
+    const png_uint_32 count = std::min(bandRows, height - top);
+    for (int pass = 0; pass < passes; ++pass) png_read_rows(png, job->rows.data(), nullptr, count);
+    if (!(*job->band)(int(top), int(count), job->pixels.data())) return false;
+  }
   png_read_end(png, nullptr);
   return true;
 }
@@ -115,8 +126,8 @@ bool encodeInto(png_structp png, png_infop info, EncodeJob* job) {
 
 }  // namespace
 
-bool decodePNG(const std::uint8_t* data, std::size_t size, Bitmap& out) {
-  out = Bitmap{};
+bool decodePNGBands(const std::uint8_t* data, std::size_t size, const PNGBegin& begin,
+                    const PNGBand& band) {
   if (data == nullptr || size < 8 || png_sig_cmp(data, 0, 8) != 0) return false;
   png_structp png =
       png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failQuietly, ignoreWarning);
@@ -126,9 +137,41 @@ bool decodePNG(const std::uint8_t* data, std::size_t size, Bitmap& out) {
     png_destroy_read_struct(&png, nullptr, nullptr);
     return false;
   }
-  DecodeJob job{{data, size, 0}, &out, {}};
+  DecodeJob job{{data, size, 0}, &begin, &band, {}, {}};
   const bool ok = decodeInto(png, info, &job);
   png_destroy_read_struct(&png, &info, nullptr);
+  return ok;
+}
+
+bool readPNGSize(const std::uint8_t* data, std::size_t size, int& width, int& height) {
+  width = height = 0;
+  decodePNGBands(
+      data, size,
+      [&](int w, int h) {
+        width = w;
+        height = h;
+        return false;  // the rows are not wanted
+      },
+      [](int, int, const std::uint8_t*) { return false; });
+  return width > 0 && height > 0;
+}
+
+bool decodePNG(const std::uint8_t* data, std::size_t size, Bitmap& out) {
+  out = Bitmap{};
+  const bool ok = decodePNGBands(
+      data, size,
+      [&out](int width, int height) {
+        out.width = width;
+        out.height = height;
+        out.rgba.resize(std::size_t(width) * std::size_t(height) * 4);
+        return true;
+      },
+      [&out](int firstRow, int count, const std::uint8_t* rgba) {
+        const std::size_t row = std::size_t(out.width) * 4;
+        std::copy(rgba, rgba + row * std::size_t(count),
+                  out.rgba.begin() + std::ptrdiff_t(row * std::size_t(firstRow)));
+        return true;
+      });
   if (!ok) out = Bitmap{};
   return ok;
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <unordered_set>
 
 #include "platform/engine/director.h"
@@ -26,10 +27,9 @@ SDL_Renderer* currentRenderer() {
   return director.hasView() ? director.renderer().handle() : nullptr;
 }
 
-bool allOpaque(const Bitmap& bitmap) {
-  const std::size_t size = std::size_t(bitmap.width) * std::size_t(bitmap.height) * 4;
+bool allOpaque(const std::uint8_t* rgba, std::size_t size) {
   for (std::size_t at = 3; at < size; at += 4) {
-    if (bitmap.rgba[at] != 0xFF) return false;
+    if (rgba[at] != 0xFF) return false;
   }
   return true;
 }
@@ -53,6 +53,32 @@ std::uint32_t Bitmap::pixel(int x, int y) const {
          std::uint32_t(rgba[at + 2]) << 8 | std::uint32_t(rgba[at + 3]);
 }
 
+namespace {
+
+// Band by band straight into a new texture: a large picture is never held twice.
+SDL_Texture* decodeToTexture(SDL_Renderer* sdl, const std::uint8_t* data, std::size_t size,
+                             int& width, int& height, bool& opaque) {
+  SDL_Texture* handle = nullptr;
+  const bool ok = decodePNGBands(
+      data, size,
+      [&](int w, int h) {
+        width = w;
+        height = h;
+        handle = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        return handle != nullptr;
+      },
+      [&](int firstRow, int count, const std::uint8_t* rgba) {
+        opaque = opaque && allOpaque(rgba, std::size_t(width) * std::size_t(count) * 4);
+        const SDL_Rect rows{0, firstRow, width, count};
+        return SDL_UpdateTexture(handle, &rows, rgba, width * 4) == 0;
+      });
+  if (ok) return handle;
+  if (handle != nullptr) SDL_DestroyTexture(handle);
+  return nullptr;
+}
+
+}  // namespace
+
 Texture* Texture::createWithBitmap(const Bitmap& bitmap) {
   SDL_Renderer* sdl = currentRenderer();
   if (sdl == nullptr || bitmap.width <= 0 || bitmap.height <= 0 ||
@@ -66,22 +92,68 @@ Texture* Texture::createWithBitmap(const Bitmap& bitmap) {
     SDL_DestroyTexture(handle);
     return nullptr;
   }
-  SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+  const std::size_t bytes = std::size_t(bitmap.width) * std::size_t(bitmap.height) * 4;
+  return adopt(handle, bitmap.width, bitmap.height, allOpaque(bitmap.rgba.data(), bytes));
+}
+
+Texture* Texture::createWithPNG(const std::uint8_t* data, std::size_t size) {
+  SDL_Renderer* sdl = currentRenderer();
+  if (sdl == nullptr) return nullptr;
+  int width = 0;
+  int height = 0;
+  bool opaque = true;
+  SDL_Texture* handle = decodeToTexture(sdl, data, size, width, height, opaque);
+  return handle != nullptr ? adopt(handle, width, height, opaque) : nullptr;
+}
+
+Texture* Texture::createWithPNGWhenUsed(std::vector<std::uint8_t> png, const std::string& name) {
+  int width = 0;
+  int height = 0;
+  if (currentRenderer() == nullptr || !readPNGSize(png.data(), png.size(), width, height)) {
+    return nullptr;
+  }
   auto* texture = new Texture();
-  texture->handle_ = handle;
-  texture->width_ = bitmap.width;
-  texture->height_ = bitmap.height;
-  texture->opaque_ = allOpaque(bitmap);
+  texture->width_ = width;
+  texture->height_ = height;
+  texture->pending_ = std::move(png);
+  texture->name_ = name;
   liveTextures().insert(texture);
   texture->autorelease();
   return texture;
 }
 
-Texture* Texture::createWithPNG(const std::uint8_t* data, std::size_t size) {
-  Bitmap bitmap;
-  if (!decodePNG(data, size, bitmap)) return nullptr;
-  return createWithBitmap(bitmap);
+void Texture::decodeIfPending() const {
+  if (pending_.empty()) return;
+  const std::vector<std::uint8_t> png = std::move(pending_);
+  pending_.clear();
+  SDL_Renderer* sdl = currentRenderer();
+  int width = 0;
+  int height = 0;
+  bool opaque = true;
+  handle_ = sdl != nullptr ? decodeToTexture(sdl, png.data(), png.size(), width, height, opaque)
+                           : nullptr;
+  if (handle_ == nullptr || width != width_ || height != height_) {
+    if (handle_ != nullptr) SDL_DestroyTexture(handle_);
+    handle_ = nullptr;
+    std::fprintf(stderr, "vantor: cannot read the picture %s\n", name_.c_str());
+    return;
+  }
+  opaque_ = opaque;
+  SDL_SetTextureBlendMode(handle_, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(handle_, linear_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
+Texture* Texture::adopt(SDL_Texture* handle, int width, int height, bool opaque) {
+  SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+  auto* texture = new Texture();
+  texture->handle_ = handle;
+  texture->width_ = width;
+  texture->height_ = height;
+  texture->opaque_ = opaque;
+  liveTextures().insert(texture);
+  texture->autorelease();
+  return texture;
 }
 
 Texture* Texture::createTarget(int width, int height) {
@@ -118,7 +190,7 @@ Texture* Texture::createTarget(int width, int height) {
 
 Texture::~Texture() {
   // A detached handle was freed with its renderer.
-  if (liveTextures().erase(this) != 0) SDL_DestroyTexture(handle_);
+  if (liveTextures().erase(this) != 0 && handle_ != nullptr) SDL_DestroyTexture(handle_);
 }
 
 void Texture::setAliasTexParameters() {
@@ -180,7 +252,9 @@ bool Texture::readPixels(Bitmap& out) const {
 }
 
 SDL_Texture* internal::liveHandle(const Texture& texture) {
-  return liveTextures().count(&texture) != 0 ? texture.handle() : nullptr;
+  if (liveTextures().count(&texture) == 0) return nullptr;
+  texture.decodeIfPending();
+  return texture.handle();
 }
 
 void internal::detachAllTextures() { liveTextures().clear(); }

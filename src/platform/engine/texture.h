@@ -2,6 +2,7 @@
 // A texture in the renderer: RGBA pixels, with nearest or linear filtering.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/engine/geometry.h"
@@ -24,6 +25,11 @@ class Texture : public Ref {
   static Texture* createWithBitmap(const Bitmap& bitmap);
   // Decodes PNG bytes through libpng; null when they do not decode.
   static Texture* createWithPNG(const std::uint8_t* data, std::size_t size);
+  // A picture decoded only when it is first drawn or read, so one that is never shown (the
+  // pad's atlas while nobody touches the screen) costs neither the time nor the memory.
+  // Null when the header gives no size. A picture whose rows turn out damaged draws
+  // nothing, which is said once on stderr under `name`.
+  static Texture* createWithPNGWhenUsed(std::vector<std::uint8_t> png, const std::string& name);
   // A texture that can be drawn into (a render texture's storage), fully transparent. Its
   // rows count from the bottom, as a GL framebuffer's do: target y is its row, and it is
   // read out bottom row first. The renderer keeps the pixels the right way up underneath,
@@ -46,16 +52,24 @@ class Texture : public Ref {
   // The pixels in storage order: rows from the top, or for a target from the bottom.
   bool readPixels(Bitmap& out) const;
 
+  // Null until a picture made by createWithPNGWhenUsed is decoded (see decodeIfPending).
   SDL_Texture* handle() const { return handle_; }
+  // Decodes a picture that waits for its first use; nothing for any other.
+  void decodeIfPending() const;
 
  private:
   Texture() = default;
-  SDL_Texture* handle_ = nullptr;
+  // Wraps a picture's new handle (blended, linear) for the current renderer.
+  static Texture* adopt(SDL_Texture* handle, int width, int height, bool opaque);
+  // Decoding on first use fills in the handle and what the pixels tell.
+  mutable SDL_Texture* handle_ = nullptr;
+  mutable std::vector<std::uint8_t> pending_;  // the PNG bytes of a picture not decoded yet
+  std::string name_;
   int width_ = 0;
   int height_ = 0;
   bool linear_ = true;
   bool target_ = false;
-  bool opaque_ = false;
+  mutable bool opaque_ = false;
 };
 
 }  // namespace engine
