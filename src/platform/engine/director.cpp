@@ -157,6 +157,26 @@ bool makeHeadlessScreen(Size design, SDL_Surface*& surface, SDL_Renderer*& sdl,
   return true;
 }
 
+// A GL driver that itself draws on the processor (Mesa's llvmpipe and its kin) spends more
+// on its threads and copies than SDL's own software renderer spends on the whole frame,
+// which here is a small picture magnified once at a low frame rate.
+bool glDrawsInSoftware(SDL_Renderer* sdl) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(sdl, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) {
+    return false;
+  }
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+  if (name == nullptr) return false;
+  const std::string renderer = reinterpret_cast<const char*>(name);
+  for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+    if (renderer.find(software) != std::string::npos) return true;
+  }
+  return false;
+}
+
 // The default window: the design size, shrunk (keeping its shape) to fit the display.
 void defaultWindowSize(Size design, int& w, int& h) {
   float factor = 1.0f;
@@ -214,6 +234,12 @@ bool Director::createView(const ViewConfig& config, std::string& error) {
     view->sdl = SDL_CreateRenderer(
         view->window, -1,
         SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    // Unless the player named a renderer (SDL_RENDER_DRIVER), a GL that draws in software
+    // gives way to SDL's software renderer, paced by the frame loop's own sleeps.
+    if (view->sdl != nullptr && !isSet(SDL_HINT_RENDER_DRIVER) && glDrawsInSoftware(view->sdl)) {
+      SDL_DestroyRenderer(view->sdl);
+      view->sdl = nullptr;
+    }
     if (view->sdl == nullptr) {
       view->sdl =
           SDL_CreateRenderer(view->window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
