@@ -239,6 +239,8 @@ bool Director::createView(const ViewConfig& config, std::string& error) {
     if (view->sdl != nullptr && !isSet(SDL_HINT_RENDER_DRIVER) && glDrawsInSoftware(view->sdl)) {
       SDL_DestroyRenderer(view->sdl);
       view->sdl = nullptr;
+      // Nor may the window's own surface reach the screen through that GL.
+      SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     }
     if (view->sdl == nullptr) {
       view->sdl =
