@@ -4,6 +4,9 @@
 // palette swap of the player picture. Frames are timed inside the game (--frame-times), so
 // its start and exit stay out of them. Compare runs on the same machine; the ratios are
 // what carries across machines.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/utsname.h>
@@ -17,9 +20,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -30,17 +35,39 @@ struct Scene {
   const char* name;
   std::vector<std::string> args;
   const char* script;  // input script text, or null
+  const char* replay;  // a committed replay under the source folder, or null
   long first;          // the first frame measured (counting from 1)
   long frames;         // the frames the run lasts
 };
 
 // The boot shows the logo and goes into the attract demo about 70 frames in, which runs
-// until about frame 560; OK at frame 100 leaves it for the title menu.
+// until about frame 560; OK at frame 100 leaves it for the title menu. The busy stage and
+// the boss fight are committed replays: stage 4 from its start through its boss, with
+// enemies and shots on screen most of the way, and stage 5's boss from its beam-in.
+const char* const kTitleScript = "100 pad ok down\n102 pad ok up\n";
 const std::vector<Scene>& scenes() {
   static const std::vector<Scene> all = {
-      {"title", {}, "100 pad ok down\n102 pad ok up\n", 150, 1650},
-      {"demo", {}, nullptr, 80, 530},
-      {"stage", {"--warp", "0"}, nullptr, 30, 1530},
+      {"title", {}, kTitleScript, nullptr, 150, 1650},
+      {"demo", {}, nullptr, nullptr, 80, 530},
+      {"stage", {"--warp", "0"}, nullptr, nullptr, 30, 1530},
+      {"busy", {}, nullptr, "tests/e2e/stages/stage4.txt", 30, 2080},
+      {"boss", {}, nullptr, "tests/e2e/stages/boss5.txt", 30, 715},
+  };
+  return all;
+}
+
+// A windowed run is measured for this long once it has settled into the scene.
+constexpr int kWindowedSeconds = 20;
+struct WindowedScene {
+  const char* name;
+  std::vector<std::string> args;
+  const char* script;
+  int settleSeconds;  // the title menu comes up about 10 s in, at the logo's 10 frames a second
+};
+const std::vector<WindowedScene>& windowedScenes() {
+  static const std::vector<WindowedScene> all = {
+      {"title", {}, kTitleScript, 12},
+      {"play", {"--warp", "0"}, nullptr, 3},
   };
   return all;
 }
@@ -83,6 +110,27 @@ bool readTimes(const std::string& path, long first, std::int64_t spawnNs, Run& o
   return !out.frames.empty() && !out.floor.empty();
 }
 
+bool spawn(const std::vector<std::string>& args, char** env, pid_t& pid) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  return posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), env) == 0;
+}
+
+void addInput(std::vector<std::string>& args, const char* script, const char* replay,
+              const std::filesystem::path& dir) {
+  if (script != nullptr) {
+    const std::string path = (dir / "script.txt").string();
+    std::ofstream(path) << script;
+    args.push_back("--input");
+    args.push_back(path);
+  }
+  if (replay != nullptr) {
+    args.push_back("--input");
+    args.push_back(std::string(VANTOR_SOURCE_DIR) + "/" + replay);
+  }
+}
+
 bool runOnce(const std::string& game, const Scene& scene, long frames, long first,
              const std::filesystem::path& dir, Run& out) {
   std::filesystem::remove_all(dir / "save");
@@ -98,20 +146,12 @@ bool runOnce(const std::string& game, const Scene& scene, long frames, long firs
                                    "--frame-times",
                                    times};
   args.insert(args.end(), scene.args.begin(), scene.args.end());
-  if (scene.script != nullptr) {
-    const std::string script = (dir / "script.txt").string();
-    std::ofstream(script) << scene.script;
-    args.push_back("--input");
-    args.push_back(script);
-  }
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
+  addInput(args, scene.script, scene.replay, dir);
   const std::int64_t spawnNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
                                    std::chrono::steady_clock::now().time_since_epoch())
                                    .count();
   pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+  if (!spawn(args, environ, pid)) return false;
   int status = 0;
   rusage usage{};
   if (wait4(pid, &status, 0, &usage) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
@@ -119,6 +159,114 @@ bool runOnce(const std::string& game, const Scene& scene, long frames, long firs
   }
   out.peakKiB = usage.ru_maxrss;
   return readTimes(times, first, spawnNs, out);
+}
+
+// The processor time a process and all its threads have used so far, in seconds.
+double cpuSeconds(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t nameEnd = text.rfind(')');
+  if (nameEnd == std::string::npos) return -1;
+  // After the name: the state, then ten more fields before the user and system times.
+  std::istringstream fields(text.substr(nameEnd + 1));
+  std::vector<std::string> field;
+  for (std::string f; fields >> f;) field.push_back(f);
+  if (field.size() < 13) return -1;
+  return (std::stod(field[11]) + std::stod(field[12])) / double(sysconf(_SC_CLK_TCK));
+}
+
+// The display the windowed runs use: the desktop's own, or an X server of our own without a
+// screen (Xvfb), which picks a free display number and tells it through a pipe.
+struct Display {
+  std::string name;
+  pid_t server = 0;
+};
+
+bool openDisplay(Display& display) {
+  const char* own = std::getenv("DISPLAY");
+  if (own != nullptr && *own != '\0') {
+    display.name = own;
+    return true;
+  }
+  int fds[2];
+  if (pipe(fds) != 0) return false;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclose(&actions, fds[0]);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  const std::vector<std::string> args = {"Xvfb",      "-displayfd", std::to_string(fds[1]),
+                                         "-screen",   "0",          "1280x800x24",
+                                         "-nolisten", "tcp"};
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  const bool started =
+      posix_spawnp(&display.server, "Xvfb", &actions, nullptr, argv.data(), environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  std::string number;
+  pollfd ready{fds[0], POLLIN, 0};
+  char c = 0;
+  while (started && poll(&ready, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') {
+    number += c;
+  }
+  close(fds[0]);
+  if (number.empty()) {
+    if (started) kill(display.server, SIGTERM);
+    display.server = 0;
+    return false;
+  }
+  display.name = ":" + number;
+  return true;
+}
+
+void closeDisplay(Display& display) {
+  if (display.server <= 0) return;
+  kill(display.server, SIGTERM);
+  waitpid(display.server, nullptr, 0);
+  display.server = 0;
+}
+
+// The share of one core a windowed run takes over kWindowedSeconds at the game's own frame
+// rate, once it has settled into the scene; negative when the run failed.
+double windowedShare(const std::string& game, const WindowedScene& scene,
+                     const std::string& display, const std::filesystem::path& dir) {
+  std::filesystem::remove_all(dir / "save");
+  std::vector<std::string> args = {game,
+                                   "--seed",
+                                   "1",
+                                   "--frames",
+                                   "100000000",
+                                   "--save-dir",
+                                   (dir / "save").string(),
+                                   "--no-pause-on-focus-loss"};
+  args.insert(args.end(), scene.args.begin(), scene.args.end());
+  addInput(args, scene.script, nullptr, dir);
+  std::vector<std::string> env;
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string entry = *e;
+    if (entry.rfind("SDL_VIDEODRIVER=", 0) != 0 && entry.rfind("DISPLAY=", 0) != 0) {
+      env.push_back(entry);
+    }
+  }
+  env.push_back("DISPLAY=" + display);
+  std::vector<char*> envp;
+  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+  pid_t pid = 0;
+  if (!spawn(args, envp.data(), pid)) return -1;
+  std::this_thread::sleep_for(std::chrono::seconds(scene.settleSeconds));
+  const double cpuBefore = cpuSeconds(pid);
+  const auto before = std::chrono::steady_clock::now();
+  std::this_thread::sleep_for(std::chrono::seconds(kWindowedSeconds));
+  const double cpuAfter = cpuSeconds(pid);
+  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - before;
+  kill(pid, SIGTERM);  // SDL turns it into a quit, and the game ends as when closed
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (cpuBefore < 0 || cpuAfter < 0) return -1;
+  return (cpuAfter - cpuBefore) / wall.count();
 }
 
 std::string firstLine(const char* path, const char* key) {
@@ -154,6 +302,7 @@ int main(int argc, char** argv) {
   int runs = 3;
   std::string game = std::string(VANTOR_BIN_DIR) + "/vantor";
   std::string jsonPath;
+  bool windowed = true;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
       runs = std::max(1, std::atoi(argv[++i]));
@@ -161,15 +310,21 @@ int main(int argc, char** argv) {
       game = argv[++i];
     } else if (std::strcmp(argv[i], "--json") == 0 && i + 1 < argc) {
       jsonPath = argv[++i];
+    } else if (std::strcmp(argv[i], "--no-window") == 0) {
+      windowed = false;
     } else if (std::strcmp(argv[i], "--help") == 0) {
       std::printf(
-          "usage: vantor-bench [--runs N] [--game PATH] [--json FILE]\n"
-          "  Runs the game headless in the title, the attract demo and a stage, N times each\n"
-          "  (default 3), and prints each frame's median and 99th percentile against the\n"
-          "  floor timed in the same process, the start-up to the first frame, the peak\n"
-          "  memory over %ld frames and the palette swap of the player picture.\n"
-          "  --json FILE also writes the figures and the machine they came from.\n",
-          kMemoryFrames);
+          "usage: vantor-bench [--runs N] [--game PATH] [--json FILE] [--no-window]\n"
+          "  Runs the game headless in the title, the attract demo, a quiet stage, a busy\n"
+          "  stage and a boss fight, N times each (default 3), and prints each frame's median\n"
+          "  and 99th percentile against the floor timed in the same process, the start-up\n"
+          "  to the first frame, the peak memory over %ld frames and the palette swap of the\n"
+          "  player picture. Then it runs the game in a window (under an Xvfb of its own\n"
+          "  when there is no display) at the title and in play for %d s each, and prints\n"
+          "  the share of one core each takes.\n"
+          "  --json FILE also writes the figures and the machine they came from.\n"
+          "  --no-window leaves out the windowed runs.\n",
+          kMemoryFrames, kWindowedSeconds);
       return 0;
     } else {
       std::fprintf(stderr, "vantor-bench: unknown argument '%s'\n", argv[i]);
@@ -216,7 +371,7 @@ int main(int argc, char** argv) {
   // Start-up, memory and the palette swap come from plain boots of the full length.
   std::vector<double> startups, swaps;
   long peakKiB = 0;
-  const Scene boot{"boot", {}, nullptr, 1, kMemoryFrames};
+  const Scene boot{"boot", {}, nullptr, nullptr, 1, kMemoryFrames};
   for (int r = 0; r < runs; ++r) {
     Run run;
     if (!runOnce(game, boot, boot.frames, boot.first, dir, run)) return fail("boot");
@@ -224,6 +379,20 @@ int main(int argc, char** argv) {
     swaps.insert(swaps.end(), run.swaps.begin(), run.swaps.end());
     peakKiB = std::max(peakKiB, run.peakKiB);
   }
+  // The windowed runs: their processor time over wall time, threads and all.
+  std::vector<std::pair<std::string, double>> shares;
+  Display display;
+  const bool haveDisplay = windowed && openDisplay(display);
+  for (const WindowedScene& scene : windowedScenes()) {
+    if (!haveDisplay) break;
+    const double share = windowedShare(game, scene, display.name, dir);
+    if (share < 0) {
+      closeDisplay(display);
+      return fail(scene.name);
+    }
+    shares.emplace_back(scene.name, share);
+  }
+  closeDisplay(display);
   std::filesystem::remove_all(dir);
   const double startup = percentile(startups, 0.5);
   const double startupLow = *std::min_element(startups.begin(), startups.end());
@@ -244,6 +413,14 @@ int main(int argc, char** argv) {
               startupLow, startupHigh);
   std::printf("peak memory over %ld frames %.1f MiB\n", kMemoryFrames, peakMiB);
   std::printf("palette swap                 %.4f ms median, %.4f ms p99\n", swapMedian, swapP99);
+  for (const auto& [name, share] : shares) {
+    std::printf("windowed %-8s %d s       %.1f%% of one core\n", name.c_str(), kWindowedSeconds,
+                share * 100);
+  }
+  if (shares.empty()) {
+    std::printf("windowed runs                not measured (%s)\n",
+                windowed ? "no display, and Xvfb would not start" : "--no-window");
+  }
   std::printf("runs per scene %d; load average at the end %.2f %.2f %.2f on %u threads\n", runs,
               load[0], load[1], load[2], std::thread::hardware_concurrency());
 
@@ -266,7 +443,11 @@ int main(int argc, char** argv) {
   }
   json << "  ],\n  \"startupMs\": " << startup << ",\n  \"peakMiB\": " << peakMiB
        << ",\n  \"paletteSwapMedianMs\": " << swapMedian << ",\n  \"paletteSwapP99Ms\": " << swapP99
-       << "\n}\n";
+       << ",\n  \"windowedSeconds\": " << kWindowedSeconds << ",\n  \"windowedCoreShare\": {";
+  for (std::size_t i = 0; i < shares.size(); ++i) {
+    json << (i > 0 ? ", " : "") << jsonString(shares[i].first) << ": " << shares[i].second;
+  }
+  json << "}\n}\n";
   std::ofstream out(jsonPath);
   out << json.str();
   if (!out) {
