@@ -176,7 +176,8 @@ double cpuSeconds(pid_t pid) {
 }
 
 // The display the windowed runs use: the desktop's own, or an X server of our own without a
-// screen (Xvfb), which picks a free display number and tells it through a pipe.
+// screen (Xvfb), which picks a free display number and tells it through a pipe. Its screen
+// is a common desktop's, on which the default window is the design size.
 struct Display {
   std::string name;
   pid_t server = 0;
@@ -196,7 +197,7 @@ bool openDisplay(Display& display) {
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   const std::vector<std::string> args = {"Xvfb",      "-displayfd", std::to_string(fds[1]),
-                                         "-screen",   "0",          "1280x800x24",
+                                         "-screen",   "0",          "1920x1080x24",
                                          "-nolisten", "tcp"};
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
