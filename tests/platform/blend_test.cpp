@@ -68,6 +68,8 @@ TEST_F(UnblendedDrawing, PicturesShowWhatBlendingThemWould) {
       {"one texel half clear, magnified more", 4, 1, 2, kHalfGreen, 1.0f, 4},
       {"opaque, faded", 2, -1, -1, 0, 0.5f, 1},
       {"opaque, faded and magnified", 2, -1, -1, 0, 0.5f, 3},
+      {"opaque, faded away", 2, -1, -1, 0, 0.0f, 1},
+      {"opaque, all but faded away", 2, -1, -1, 0, 1.0f / 255.0f, 1},
   };
   scene->addChild(filledBox(0, 0, 200, 200, {1, 0, 0, 1}));
   for (const Case& c : cases) {

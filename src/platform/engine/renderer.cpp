@@ -146,6 +146,8 @@ void Renderer::drawTexture(const Texture& texture, Rect src, float left, float t
   const bool premultiplied = mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_NONE;
   const SDL_Color c = toSDL(
       premultiplied ? Color4F{tint.r * tint.a, tint.g * tint.a, tint.b * tint.a, tint.a} : tint);
+  // Blended fully faded, a picture leaves every pixel as it was.
+  if (c.a == 0 && mode != SDL_BLENDMODE_NONE) return;
   SDL_SetTextureColorMod(handle, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(handle, c.a);
   // Blending an opaque picture changes no pixel but takes SDL's slowest paths.
@@ -219,6 +221,8 @@ bool Renderer::blendMagnified(SDL_Texture* handle, const SDL_Rect& from, const S
 void Renderer::fillPolygon(const std::vector<Vec2>& points, Color4F colour) {
   if (points.size() < 3 || !canDraw(targets_)) return;
   const SDL_Color c = toSDL(colour);
+  // A clear fill changes no pixel (the logo's fade rests at clear over the whole screen).
+  if (c.a == 0) return;
   // An opaque fill blended gives the same pixels by SDL's slowest path.
   SDL_SetRenderDrawBlendMode(sdl_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (isAxisAlignedBox(points)) {
