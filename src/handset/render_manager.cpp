@@ -64,8 +64,12 @@ void Lib_Render_Manager::normal_update() {
     for (const _RENDER_OBJECT& entry : pool) drawScreenEntry(entry);
     screen->end();
     // Cleared to an opaque colour, nothing drawn makes the screen see-through, so it is shown
-    // without blending. Until the game first clears it, what lies below shows through.
-    if (screen->texture() != nullptr) screen->texture()->setOpaque(clearColour.a >= 1.0f);
+    // without blending. Until the game first clears it (to a colour other than black, which
+    // the display state takes for no change), what lies below shows through where nothing
+    // was drawn; most frames cover it all, which is worth a look where a look is cheap.
+    if (engine::Texture* pixels = screen->texture()) {
+      pixels->setOpaque(clearColour.a >= 1.0f || pixels->holdsOnlyOpaquePixels());
+    }
   }
   if (overlay == nullptr) return;
   // Most frames have no text: the overlay is then left clear and hidden, not composed.

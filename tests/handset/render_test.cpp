@@ -106,6 +106,19 @@ TEST_F(ScreenPixels, TheScreenCoversWhatLiesBelowOnceTheGameClearsIt) {
   drawFrame();
   EXPECT_EQ(shown(5, 5), opaque(0x00FF00));
   EXPECT_EQ(shown(20, 20), opaque(0xFF0000)) << "before any clear the backdrop shows through";
+  EXPECT_FALSE(manager().screen->texture()->isOpaque());
+  endFrame();
+  // Covered from edge to edge, it is opaque even before a clear: the backdrop is hidden.
+  g.setColor(0x0000FF);
+  g.fillRect(0, 0, 240, 240);
+  drawFrame();
+  EXPECT_TRUE(manager().screen->texture()->isOpaque());
+  EXPECT_EQ(shown(20, 20), opaque(0x0000FF));
+  endFrame();
+  g.fillRect(0, 0, 240, 239);
+  drawFrame();
+  EXPECT_FALSE(manager().screen->texture()->isOpaque()) << "one row left clear";
+  EXPECT_EQ(shown(20, 239), opaque(0xFF0000));
   endFrame();
   g.clear(handset_colour::fromRGB(0x204060));
   g.setColor(0x00FF00);
@@ -114,6 +127,7 @@ TEST_F(ScreenPixels, TheScreenCoversWhatLiesBelowOnceTheGameClearsIt) {
   EXPECT_EQ(shown(5, 5), opaque(0x00FF00));
   EXPECT_EQ(shown(20, 20), opaque(0x204060));
   EXPECT_EQ(shown(239, 239), opaque(0x204060));
+  EXPECT_TRUE(manager().screen->texture()->isOpaque());
   manager().screen->removeFromParent();
   director.runWithScene(nullptr);
 }

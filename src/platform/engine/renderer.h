@@ -37,6 +37,8 @@ class Renderer {
   // How the design area sits in the window (set by the director).
   void setWindowFit(float scale, float offsetX, float offsetY, float designHeight);
   SDL_Renderer* handle() const { return sdl_; }
+  // SDL's software renderer: every target lies in memory, so reading one back is cheap.
+  bool drawsInMemory() const { return software_; }
 
  private:
   Vec2 toPixels(Vec2 p) const;

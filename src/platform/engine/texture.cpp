@@ -207,6 +207,23 @@ void Texture::setAntiAliasTexParameters() {
   }
 }
 
+bool Texture::holdsOnlyOpaquePixels() const {
+  SDL_Renderer* sdl = currentRenderer();
+  SDL_Texture* handle = internal::liveHandle(*this);
+  if (!target_ || sdl == nullptr || handle == nullptr ||
+      !Director::instance().renderer().drawsInMemory()) {
+    return false;
+  }
+  static std::vector<std::uint8_t> pixels;
+  pixels.resize(std::size_t(width_) * std::size_t(height_) * 4);
+  SDL_Texture* previous = SDL_GetRenderTarget(sdl);
+  const bool read =
+      SDL_SetRenderTarget(sdl, handle) == 0 &&
+      SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width_ * 4) == 0;
+  SDL_SetRenderTarget(sdl, previous);
+  return read && allOpaque(pixels.data(), pixels.size());
+}
+
 bool Texture::readPixels(Bitmap& out) const {
   out = Bitmap{};
   SDL_Renderer* sdl = currentRenderer();

@@ -49,6 +49,9 @@ class Texture : public Ref {
   // opaque (cleared to an opaque colour before anything is drawn into it).
   bool isOpaque() const { return opaque_; }
   void setOpaque(bool opaque) { opaque_ = opaque; }
+  // For a target, whether every pixel it holds now is opaque, found by reading it back where
+  // that is cheap (the software renderer draws into memory); false anywhere else.
+  bool holdsOnlyOpaquePixels() const;
   // The pixels in storage order: rows from the top, or for a target from the bottom.
   bool readPixels(Bitmap& out) const;
 
