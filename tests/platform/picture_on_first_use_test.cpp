@@ -49,6 +49,7 @@ TEST_F(PictureOnFirstUse, IsDecodedWhenFirstDrawnAndShowsItsPixels) {
     if (c.damaged) png.resize(png.size() - 20);
     engine::Texture* texture = engine::Texture::createWithPNGWhenUsed(png, c.what);
     ASSERT_NE(texture, nullptr);
+    texture->retain();  // looked at after its sprite is gone
     EXPECT_EQ(texture->contentSize(), (engine::Size{3, 2}));
     EXPECT_EQ(texture->handle(), nullptr) << "nothing decoded before it is used";
     engine::Sprite* sprite = engine::Sprite::createWithTexture(texture);
@@ -69,6 +70,7 @@ TEST_F(PictureOnFirstUse, IsDecodedWhenFirstDrawnAndShowsItsPixels) {
     } else {
       EXPECT_EQ(said, "");
     }
+    texture->release();
   }
 }
 
