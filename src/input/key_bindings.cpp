@@ -78,10 +78,10 @@ std::string applyLine(const std::string& line, KeyBindings& b) {
 KeyBindings KeyBindings::defaults() {
   using engine::ControllerInput;
   KeyBindings b;
-  auto set = [&b](PadRole role, std::vector<engine::KeyCode> keys,
-                  std::vector<ControllerInput> buttons) {
-    b.keys[std::size_t(role)] = std::move(keys);
-    b.buttons[std::size_t(role)] = std::move(buttons);
+  auto set = [&b](PadRole role, std::vector<engine::KeyCode> roleKeys,
+                  std::vector<ControllerInput> roleButtons) {
+    b.keys[std::size_t(role)] = std::move(roleKeys);
+    b.buttons[std::size_t(role)] = std::move(roleButtons);
   };
   set(PadRole::Up, {engine::key::Up, letter('W')},
       {ControllerInput::DpadUp, ControllerInput::StickUp});

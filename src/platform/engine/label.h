@@ -14,6 +14,7 @@ class Label : public Node {
   static Label* createWithSystemFont(const std::string& text, const std::string& fontName,
                                      float size);
   ~Label() override;
+  using Node::init;
   bool init(const std::string& text, const std::string& fontName, float size);
 
   void setTextColor(Color3B colour);

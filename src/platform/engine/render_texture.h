@@ -12,6 +12,7 @@ class RenderTexture : public Node {
  public:
   static RenderTexture* create(int width, int height);
   ~RenderTexture() override;
+  using Node::init;
   bool init(int width, int height);
 
   // Nodes visited between begin and end are drawn into this texture at once.
