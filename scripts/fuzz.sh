@@ -6,7 +6,8 @@
 #                                      committed seeds alone, two at a time; what it finds
 #                                      is discarded
 #   scripts/fuzz.sh --list             the targets
-# A crash leaves its input beside the corpus (crash-*) and the run fails.
+# A crash leaves its input beside the corpus (crash-*) and the run fails. The targets that
+# run a game canvas keep its data and save folders under a temporary folder of the run's own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -25,7 +26,11 @@ run() {
   local args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
               -artifact_prefix="$artifacts/")
   [ -f "fuzz/dict/$t.dict" ] && args+=(-dict="fuzz/dict/$t.dict")
-  "$bin/$t" "${args[@]}" "$out" "fuzz/corpus/$t"
+  local host status=0
+  host=$(mktemp -d "${TMPDIR:-/tmp}/vantor-fuzz-$t.XXXXXX")
+  TMPDIR=$host "$bin/$t" "${args[@]}" "$out" "fuzz/corpus/$t" || status=$?
+  rm -rf "$host"
+  return "$status"
 }
 
 case "${1:-}" in
@@ -46,7 +51,7 @@ case "${1:-}" in
     [ "$failed" -eq 0 ] && echo "fuzz smoke: $(targets | wc -l) targets, ${seconds}s each, no finding"
     exit "$failed"
     ;;
-  ""|-h|--help) sed -n '2,9p' "$0"; exit 2 ;;
+  ""|-h|--help) sed -n '2,11p' "$0"; exit 2 ;;
   *)
     t=$1
     minutes=${2:?minutes}
