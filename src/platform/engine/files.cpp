@@ -134,8 +134,8 @@ static bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
 
 // A writer killed between making its temporary file and the rename leaves the file behind;
 // it is never read, and the next whole write of the same file removes it.
-static void removeLeftoverTemporaries(const fs::path& folder, const std::string& prefix,
-                                      const std::string& keep) {
+static void removeTemporariesOf(const fs::path& folder, const std::string& prefix,
+                                const std::string& keep) {
   std::error_code ec;
   for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
     const std::string name = e.path().filename().string();
@@ -146,11 +146,24 @@ static void removeLeftoverTemporaries(const fs::path& folder, const std::string&
   }
 }
 
+// The temporary files of `path` are named after it: a dot, its name, a dot, six characters.
+static fs::path folderOf(const fs::path& target) {
+  return target.parent_path().empty() ? fs::path(".") : target.parent_path();
+}
+static std::string temporaryPrefix(const fs::path& target) {
+  return "." + target.filename().string() + ".";
+}
+
+void FileUtils::removeLeftoverTemporaries(const std::string& path) {
+  const fs::path target(path);
+  removeTemporariesOf(folderOf(target), temporaryPrefix(target), "");
+}
+
 bool FileUtils::writeFileAtomically(const std::string& path, const std::uint8_t* data,
                                     std::size_t size) {
-  fs::path target(path);
-  fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-  const std::string prefix = "." + target.filename().string() + ".";
+  const fs::path target(path);
+  const fs::path folder = folderOf(target);
+  const std::string prefix = temporaryPrefix(target);
   std::string temp = (folder / (prefix + "XXXXXX")).string();
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
@@ -162,7 +175,7 @@ bool FileUtils::writeFileAtomically(const std::string& path, const std::uint8_t*
     ::unlink(temp.c_str());
     return false;
   }
-  removeLeftoverTemporaries(folder, prefix, temp);
+  removeTemporariesOf(folder, prefix, temp);
   // The rename is only durable once the folder itself reaches the disk.
   int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
   if (dirFd >= 0) {

@@ -46,6 +46,9 @@ class FileUtils {
   // same file that were killed before their rename.
   static bool writeFileAtomically(const std::string& path, const std::uint8_t* data,
                                   std::size_t size);
+  // Removes what such killed writes of `path` left behind, for a reader that starts up and
+  // may not write the file for a long while.
+  static void removeLeftoverTemporaries(const std::string& path);
   static bool createDirectories(const std::string& path);
   // The player's settings file `name`: $XDG_CONFIG_HOME/vantor/<name>, else
   // ~/.config/vantor/<name>; "" when neither variable is set.
