@@ -18,6 +18,7 @@
 #include "platform/engine/files.h"
 #include "platform/engine/ref.h"
 #include "world/my_canvas.h"
+#include "world/state_codes.h"
 
 namespace fuzz_host {
 
@@ -74,6 +75,29 @@ class CanvasHost {
     layer_ = nullptr;
     endInput();
   }
+  // A canvas in play on map 1 of stage 0, no sound, the player ready at once, facing right.
+  static void putInPlay(MyCanvas& c) {
+    c.gameState = world::state::kPlay;
+    c.subState = 1;
+    c.objectLimit = world::kPlacements;
+    c.volumeLevel = 0;
+    c.readyTimer = 0;
+    c.stage = 0;
+    c.mapNo = 1;
+    c.facing = 1;
+    c.keyInput.reset(0);
+  }
+
+  // Keys that change every `every` frames, drawn from `keys` (an input's own seed), held
+  // for the frame's latches.
+  static void holdKeys(MyCanvas& c, std::uint32_t& keys, int frame, int every) {
+    if (frame % every == 0) keys = keys * 1103515245u + 12345u;
+    c.keyInput.heldBits = (keys >> 8) & 0x3FFFFF;
+    c.inputX = 0;
+    c.inputY = 0;
+    c.PlayerLatches();
+  }
+
   // The engine frees what an input let go of when a frame ends; here, when the input does.
   static void endInput() { engine::AutoreleasePool::instance().drain(); }
 

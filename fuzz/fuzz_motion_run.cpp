@@ -7,7 +7,6 @@
 
 #include "fuzz/canvas_host.h"
 #include "world/data_files.h"
-#include "world/state_codes.h"
 
 namespace {
 
@@ -15,6 +14,7 @@ constexpr int kFrames = 300;
 constexpr int kObjects = 16;
 constexpr int kWidth = 40;
 constexpr int kDrawEvery = 50;
+constexpr int kKeysEvery = 12;
 
 // Floor, a ledge with a ladder, spikes, blocks and a gate: one of every attribute the
 // movers read differently.
@@ -50,15 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::unique_ptr<MyCanvas> canvas = host.makeCanvas();
   MyCanvas& c = *canvas;
   if (world::readMotionPack(c, world::Bytes(data, data + size))) {
-    c.gameState = world::state::kPlay;
-    c.subState = 1;
-    c.objectLimit = world::kPlacements;
-    c.volumeLevel = 0;
-    c.readyTimer = 0;
-    c.stage = 0;
-    c.mapNo = 1;
-    c.facing = 1;
-    c.keyInput.reset(0);
+    fuzz_host::CanvasHost::putInPlay(c);
     drawRoom(c);
     world::ObjectRecord& player = c.objects[0];
     player.x() = 48;
@@ -73,11 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::uint32_t keys = std::uint32_t(size) * 2654435761u;
     for (int frame = 0; frame < kFrames; ++frame) {
-      if (frame % 12 == 0) keys = keys * 1103515245u + 12345u;
-      c.keyInput.heldBits = (keys >> 8) & 0x3FFFFF;
-      c.inputX = 0;
-      c.inputY = 0;
-      c.PlayerLatches();
+      fuzz_host::CanvasHost::holdKeys(c, keys, frame, kKeysEvery);
       c.PlayObjectPass();
       c.PlayerFrame();
       if (frame % kDrawEvery == kDrawEvery - 1) {

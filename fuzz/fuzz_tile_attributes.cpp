@@ -7,7 +7,6 @@
 
 #include "fuzz/canvas_host.h"
 #include "world/data_files.h"
-#include "world/state_codes.h"
 #include "world/tile_attributes.h"
 
 namespace {
@@ -15,6 +14,7 @@ namespace {
 constexpr int kWidth = 32;
 constexpr int kRows = 15;
 constexpr int kFrames = 120;
+constexpr int kKeysEvery = 10;
 constexpr std::uint8_t kBlocks[] = {0, 1, 3, 255};
 
 // One map of the pack layout: length, header (tile picture, attribute block), size, cells,
@@ -49,13 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const world::Bytes attributes(data, data + size);
   std::unique_ptr<MyCanvas> canvas = host.makeCanvas();
   MyCanvas& c = *canvas;
-  c.gameState = world::state::kPlay;
-  c.subState = 1;
-  c.objectLimit = world::kPlacements;
-  c.volumeLevel = 0;
-  c.readyTimer = 0;
-  c.mapNo = 1;
-  c.facing = 1;
+  fuzz_host::CanvasHost::putInPlay(c);
   std::uint32_t keys = std::uint32_t(size) * 2654435761u;
   int sum = 0;
   for (std::uint8_t block : kBlocks) {
@@ -72,11 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     player.energy() = 28;
     c.jumpState = 0;
     for (int frame = 0; frame < kFrames; ++frame) {
-      if (frame % 10 == 0) keys = keys * 1103515245u + 12345u;
-      c.keyInput.heldBits = (keys >> 8) & 0x3FFFFF;
-      c.inputX = 0;
-      c.inputY = 0;
-      c.PlayerLatches();
+      fuzz_host::CanvasHost::holdKeys(c, keys, frame, kKeysEvery);
       c.PlayerFrame();
       sum += world::safeFromSpikes(c, player.x(), player.y());
     }
