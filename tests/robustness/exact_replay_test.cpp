@@ -16,7 +16,7 @@ using testing_support::readText;
 using testing_support::runProgram;
 using testing_support::TempDir;
 
-const std::string kStage0 = std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/stage0_replay.txt";
+const std::string kStage0 = std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/stages/stage0.txt";
 // Through the first hall: the hop, the pit and the crates.
 constexpr int kCheckedFrames = 300;
 
