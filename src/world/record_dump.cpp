@@ -115,6 +115,7 @@ void writeDump(app::JsonWriter& json) {
   json.value("weaponRefill", c.weaponRefill);
   json.value("rushRound", c.rushRound);
   json.value("rushBeaten", c.rushBeaten);
+  json.intArray("bossBeaten", c.bossBeaten.data(), c.bossBeaten.size());
   json.intArray("weaponEnergy", c.weaponEnergy.data(), c.weaponEnergy.size());
   json.value("motionCount", c.motionCount);
   json.value("objectLimit", c.objectLimit);
