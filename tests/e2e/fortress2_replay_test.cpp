@@ -1,9 +1,10 @@
 // The committed runs of the second fortress map's stages: each replays hash for hash and
 // ends on the stage select with the stage's progress bit set and the next stage of the map
-// opened, all with the buster alone; and the run through the teleporter room into one
-// refight and back.
+// opened, all with the buster alone; the run through the teleporter room into one
+// refight and back; and the last stage through the final ending to the title.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,38 @@ TEST(Fortress2Replays, ARefightWonLeadsBackToTheTeleporterRoom) {
     EXPECT_EQ(testing_support::dumpItem(state, "bossBeaten", k), k == kBeatenRefight ? 1 : 0)
         << "refight " << k;
   EXPECT_EQ(testing_support::dumpItem(state, "player", kPlayerEnergyField), kFullEnergy);
+}
+
+constexpr int kFinalEndingState = 205;
+constexpr int kTitleState = 5;
+
+// The last warden falls on the summit; the final ending plays its first room, asks for
+// the second, and OK there stores the ending flag of game file A (save bytes 60..63, bit
+// 0) and returns to the title.
+TEST(Fortress2Replays, TheLastStageEndsInTheFinalEndingAndTheTitle) {
+  TempDir t;
+  const auto r = testing_support::verifyWithDumps(
+      std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/fortress/stage15_ending.txt", {960, 1140, 1419},
+      t.path());
+  ASSERT_EQ(r.run.status, 0) << r.run.err;
+  const struct {
+    const char* name;
+    int gameState;
+    int mapNo;
+  } checkpoints[] = {{"the ending's first room", kFinalEndingState, 189},
+                     {"the ending's second room", kFinalEndingState, 190},
+                     {"the title", kTitleState, -1}};
+  for (std::size_t k = 0; k < std::size(checkpoints); ++k) {
+    EXPECT_EQ(dumpInt(r.dumps[k], "gameState"), checkpoints[k].gameState) << checkpoints[k].name;
+    if (checkpoints[k].mapNo >= 0) {
+      EXPECT_EQ(dumpInt(r.dumps[k], "mapNo"), checkpoints[k].mapNo) << checkpoints[k].name;
+    }
+  }
+  const std::string key = "\"saveArea\":\"";
+  const auto at = r.dumps[2].find(key);
+  ASSERT_NE(at, std::string::npos);
+  constexpr std::size_t kEndingFlagsOffset = 60;
+  EXPECT_EQ(r.dumps[2].substr(at + key.size() + 2 * kEndingFlagsOffset, 8), "00000001");
 }
 
 }  // namespace
