@@ -128,50 +128,27 @@ TEST(WonWeaponReplays, TheEmberAndTheGuardBringDownWhatTheyMeet) {
   checkFalls("guard_and_ember", moments);
 }
 
-// The weapons of stages 0 and 1, each fired once at stage 4's first hopper from a save where
-// both stages are cleared: before the shot the hopper stands, after it the hopper is down.
-TEST(WonWeaponReplays, TheRingAndTheSeekerEachBringDownTheHopper) {
+// The weapons of stages 0 and 1, and those of stages 6 and 7, each fired once at stage 4's
+// first hopper from a save where the stages that give them are cleared: before the shot the
+// hopper stands, after it the hopper is down. The ring and the seeker are thrown over the
+// blocks; the timer pellet and the spark fly low, so they wait for the hopper to land.
+TEST(WonWeaponReplays, EachWonShotBringsDownTheHopper) {
   struct Shot {
     const char* replay;
     int weapon;
     int energyAfter;  // of the weapon in hand, after its one shot
+    int beforeTheShot;
+    int afterTheShot;
   };
-  constexpr int kBeforeTheShot = 504;
-  constexpr int kAfterTheShot = 516;
-  const Shot shots[] = {{"ring", 10, 108}, {"seeker", 1, 104}};
+  const Shot shots[] = {{"ring", 10, 108, 504, 516},
+                        {"seeker", 1, 104, 504, 516},
+                        {"timer", 6, 104, 520, 528},
+                        {"spark", 12, 108, 520, 528}};
   for (const Shot& shot : shots) {
     testing_support::TempDir t;
     const auto r = testing_support::verifyWithDumps(
         std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/stages/" + shot.replay + ".txt",
-        {kBeforeTheShot, kAfterTheShot}, t.path());
-    ASSERT_EQ(r.run.status, 0) << shot.replay << ": " << r.run.err;
-    const std::string& before = r.dumps[0];
-    const std::string& after = r.dumps[1];
-    EXPECT_EQ(testing_support::dumpInt(before, "weapon"), shot.weapon) << shot.replay;
-    EXPECT_EQ(weaponEnergyOf(before, shot.weapon), 112) << shot.replay;
-    EXPECT_EQ(objectsOfClass(before, kHopperClass), 1) << shot.replay;
-    EXPECT_EQ(weaponEnergyOf(after, shot.weapon), shot.energyAfter) << shot.replay;
-    EXPECT_EQ(objectsOfClass(after, kHopperClass), 0) << shot.replay << ": the hopper is down";
-  }
-}
-
-// The weapons of stages 6 and 7, each fired once at stage 4's first hopper as it lands in
-// front of the player, from a save where both stages are cleared: before the shot the
-// hopper stands, after it the hopper is down.
-TEST(WonWeaponReplays, TheTimerAndTheSparkEachBringDownTheHopper) {
-  struct Shot {
-    const char* replay;
-    int weapon;
-    int energyAfter;  // of the weapon in hand, after its one shot
-  };
-  constexpr int kBeforeTheShot = 520;
-  constexpr int kAfterTheShot = 528;
-  const Shot shots[] = {{"timer", 6, 104}, {"spark", 12, 108}};
-  for (const Shot& shot : shots) {
-    testing_support::TempDir t;
-    const auto r = testing_support::verifyWithDumps(
-        std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/stages/" + shot.replay + ".txt",
-        {kBeforeTheShot, kAfterTheShot}, t.path());
+        {shot.beforeTheShot, shot.afterTheShot}, t.path());
     ASSERT_EQ(r.run.status, 0) << shot.replay << ": " << r.run.err;
     const std::string& before = r.dumps[0];
     const std::string& after = r.dumps[1];
