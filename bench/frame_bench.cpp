@@ -219,6 +219,8 @@ bool openDisplay(Display& display) {
     return false;
   }
   display.name = ":" + number;
+  // The number comes as the server starts listening; a moment more lets it settle.
+  std::this_thread::sleep_for(std::chrono::seconds(1));
   return true;
 }
 
@@ -258,13 +260,14 @@ double windowedShare(const std::string& game, const WindowedScene& scene,
   pid_t pid = 0;
   if (!spawn(args, envp.data(), pid)) return -1;
   std::this_thread::sleep_for(std::chrono::seconds(scene.settleSeconds));
+  int status = 0;
+  if (waitpid(pid, &status, WNOHANG) == pid) return -1;  // it ended by itself: no window
   const double cpuBefore = cpuSeconds(pid);
   const auto before = std::chrono::steady_clock::now();
   std::this_thread::sleep_for(std::chrono::seconds(kWindowedSeconds));
   const double cpuAfter = cpuSeconds(pid);
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - before;
   kill(pid, SIGTERM);  // SDL turns it into a quit, and the game ends as when closed
-  int status = 0;
   waitpid(pid, &status, 0);
   if (cpuBefore < 0 || cpuAfter < 0) return -1;
   return (cpuAfter - cpuBefore) / wall.count();
