@@ -8,6 +8,7 @@
 
 #include "platform/engine/files.h"
 #include "platform/engine/png.h"
+#include "support/picture_file.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -18,13 +19,6 @@ using testing_support::TempDir;
 
 constexpr int kMagnified = 3;
 constexpr int kScreenLeft = (1280 - 240 * kMagnified) / 2;
-
-engine::Bitmap pictureIn(const std::string& path) {
-  engine::Bitmap picture;
-  auto png = engine::FileUtils::readFile(path);
-  if (png) engine::decodePNG(png->data(), png->size(), picture);
-  return picture;
-}
 
 TEST(Composition, TheDesignAreaShowsTheGameScreenMagnified) {
   struct Case {
@@ -56,8 +50,8 @@ TEST(Composition, TheDesignAreaShowsTheGameScreenMagnified) {
     args.insert(args.end(), c.args.begin(), c.args.end());
     auto r = runProgram(args);
     ASSERT_EQ(r.status, 0) << r.err;
-    const engine::Bitmap design = pictureIn(t.file("design.png"));
-    const engine::Bitmap screen = pictureIn(t.file("screen.png"));
+    const engine::Bitmap design = testing_support::readPicture(t.file("design.png"));
+    const engine::Bitmap screen = testing_support::readPicture(t.file("screen.png"));
     ASSERT_EQ(design.width, 1280);
     ASSERT_EQ(design.height, 720);
     ASSERT_EQ(screen.width, 240);

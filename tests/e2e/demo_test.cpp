@@ -9,6 +9,7 @@
 #include "platform/engine/files.h"
 #include "platform/engine/png.h"
 #include "support/dump_fields.h"
+#include "support/picture_file.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -41,13 +42,6 @@ const DumpedObject* follower(const std::vector<DumpedObject>& objects) {
   for (const DumpedObject& o : objects)
     if (o.motion != kDemoLead) return &o;
   return nullptr;
-}
-
-engine::Bitmap decodeShot(const std::string& path) {
-  engine::Bitmap picture;
-  auto png = engine::FileUtils::readFile(path);
-  if (png) engine::decodePNG(png->data(), png->size(), picture);
-  return picture;
 }
 
 TEST(AttractDemo, RunsOverItsFourMapsAndEndsInTheTitleMenu) {
@@ -104,8 +98,8 @@ TEST(AttractDemo, RunsOverItsFourMapsAndEndsInTheTitleMenu) {
 
   // One frame apart the map stands still, so what changes on the screen is the runner: a
   // figure's worth of pixels, all near where it is drawn.
-  const engine::Bitmap a = decodeShot(t.file("shot130.png"));
-  const engine::Bitmap b = decodeShot(t.file("shot131.png"));
+  const engine::Bitmap a = testing_support::readPicture(t.file("shot130.png"));
+  const engine::Bitmap b = testing_support::readPicture(t.file("shot131.png"));
   ASSERT_EQ(a.width, 240);
   ASSERT_EQ(b.width, 240);
   int changed = 0;

@@ -11,6 +11,7 @@
 #include "platform/engine/files.h"
 #include "platform/engine/png.h"
 #include "support/dump_fields.h"
+#include "support/picture_file.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -51,13 +52,6 @@ constexpr Stage0Moment kStage0Moments[] = {
     {"the stage select", kStage0End, 50, 0},
 };
 
-engine::Bitmap decodeSelectShot(const std::string& path) {
-  engine::Bitmap picture;
-  auto png = engine::FileUtils::readFile(path);
-  if (png) engine::decodePNG(png->data(), png->size(), picture);
-  return picture;
-}
-
 // Whether the 32 x 32 square at (x, y) is all one colour: a cell whose portrait is gone.
 bool plainSquare(const engine::Bitmap& shot, int x, int y) {
   for (int dy = 0; dy < 32; ++dy)
@@ -96,7 +90,7 @@ TEST(Stage0, TheWholeStageFromTheFirstMapToTheStageSelectHashForHash) {
 
   // The stage select: stage 0's portrait (top left) is gone, stage 1's is still there. The
   // grid is laid out 256 wide and centred, so the 240-wide screen starts 8 into it.
-  const engine::Bitmap select = decodeSelectShot(shot);
+  const engine::Bitmap select = testing_support::readPicture(shot);
   ASSERT_EQ(select.width, 240);
   EXPECT_TRUE(plainSquare(select, 24, 40));
   EXPECT_FALSE(plainSquare(select, 104, 40));

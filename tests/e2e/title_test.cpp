@@ -6,6 +6,7 @@
 
 #include "platform/engine/files.h"
 #include "platform/engine/png.h"
+#include "support/picture_file.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -22,13 +23,6 @@ constexpr const char* kScript =
     "102 pad ok up\n"
     "110 pad down down\n"
     "112 pad down up\n";
-
-engine::Bitmap decode(const std::string& path) {
-  engine::Bitmap picture;
-  auto png = engine::FileUtils::readFile(path);
-  if (png) engine::decodePNG(png->data(), png->size(), picture);
-  return picture;
-}
 
 // How many pixels inside the title picture's area (the picture being centred on the design
 // area) pass `test`.
@@ -81,10 +75,11 @@ TEST(Title, OkLeavesTheDemoForTheMenuWithItsMusicAndDownPlaysTheMenuSound) {
   const std::string pad = section(state, "pad");
   EXPECT_NE(pad.find("\"mode\":1"), std::string::npos) << "the canvas's own pad: " << pad;
 
-  const engine::Bitmap title = decode(testing_support::binPath("../data/title.png"));
+  const engine::Bitmap title =
+      testing_support::readPicture(testing_support::binPath("../data/title.png"));
   ASSERT_GT(title.width, 0);
-  const engine::Bitmap demo = decode(demoShot);
-  const engine::Bitmap menu = decode(titleShot);
+  const engine::Bitmap demo = testing_support::readPicture(demoShot);
+  const engine::Bitmap menu = testing_support::readPicture(titleShot);
   ASSERT_GT(demo.width, 0);
   ASSERT_GT(menu.width, 0);
   // The demo draws its map where the title picture was.
@@ -114,8 +109,8 @@ TEST(Title, WithoutTheDemosMotionTheMenuComesUpByItself) {
   EXPECT_NE(state.find("\"gameState\":5,"), std::string::npos) << state.substr(0, 300);
   EXPECT_NE(state.find("\"subState\":10,"), std::string::npos) << "the top menu";
   EXPECT_NE(state.find("\"motionCount\":3021,"), std::string::npos) << state.substr(0, 600);
-  const engine::Bitmap title = decode(t.file("pack/title.png"));
-  const engine::Bitmap menu = decode(shot);
+  const engine::Bitmap title = testing_support::readPicture(t.file("pack/title.png"));
+  const engine::Bitmap menu = testing_support::readPicture(shot);
   ASSERT_GT(title.width, 0);
   ASSERT_GT(menu.width, 0);
   EXPECT_GT(litPixelsUnderTitle(menu, title), 0) << "the title picture shows";
