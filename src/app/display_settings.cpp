@@ -145,7 +145,7 @@ DisplaySettings loadDisplaySettings(const std::string& path) {
 
 bool saveDisplaySettings(const std::string& path, const DisplaySettings& before,
                          const DisplaySettings& after, std::string& error) {
-  if (path.empty() || (after == before && engine::FileUtils::readFile(path))) return true;
+  if (path.empty() || after == before) return true;
   engine::FileUtils::createDirectories(std::filesystem::path(path).parent_path().string());
   const std::string text = displaySettingsText(after);
   if (!engine::FileUtils::writeFileAtomically(

@@ -19,27 +19,25 @@ bool flashing(const MyCanvas& c) { return c.flashMode >= kFirstFlash && c.flashM
 
 bool softened(const MyCanvas& c) { return c.reduceFlashes && c.flashMode >= kWhiteFlash; }
 
-}  // namespace
-
-bool flashCoversScreen(const MyCanvas& c) { return flashing(c) && !softened(c); }
-
-void drawFlash(MyCanvas& c, GraphicsBrew& g) {
-  if (!flashing(c)) return;
-  g.setColor(kFlashColours[c.flashMode]);
-  if (softened(c)) {
+void cover(GraphicsBrew& g, std::uint32_t colour, bool soft) {
+  g.setColor(colour);
+  if (soft) {
     g.tintRect(0, 0, 240, 240, kTintAlpha);
   } else {
     g.fillRect(0, 0, 240, 240);
   }
 }
 
+}  // namespace
+
+bool flashCoversScreen(const MyCanvas& c) { return flashing(c) && !softened(c); }
+
+void drawFlash(MyCanvas& c, GraphicsBrew& g) {
+  if (flashing(c)) cover(g, kFlashColours[c.flashMode], softened(c));
+}
+
 void drawWhiteFrame(MyCanvas& c, GraphicsBrew& g) {
-  g.setColor(kFlashColours[kWhiteFlash]);
-  if (c.reduceFlashes) {
-    g.tintRect(0, 0, 240, 240, kTintAlpha);
-  } else {
-    g.fillRect(0, 0, 240, 240);
-  }
+  cover(g, kFlashColours[kWhiteFlash], c.reduceFlashes);
 }
 
 }  // namespace world
