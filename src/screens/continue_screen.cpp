@@ -29,7 +29,9 @@ constexpr int kBossRushFile = 2;
 constexpr std::uint32_t kTextWhite = 0xFFFFFF;
 constexpr std::uint32_t kTextGrey = 0x808080;
 
-bool gameOver(const MyCanvas& c) { return c.lives < 0; }
+// The rush takes no lives, and its screen after a loss shows the game over and the result
+// with no rows to choose: it always ends the rush game.
+bool gameOver(const MyCanvas& c) { return c.lives < 0 || c.gameFile == kBossRushFile; }
 
 // Fills digitBuffer with the eight decimal digits of n, most significant first.
 void splitDigits(MyCanvas& c, int n) {
@@ -66,7 +68,7 @@ void setTextColour(MyCanvas& c, std::uint32_t colour) {
 
 void composeContinue(MyCanvas& c) {
   GraphicsEx* g = c.layerGraphics[0];
-  if (gameOver(c) || c.gameFile == kBossRushFile) {
+  if (gameOver(c)) {
     if (g != nullptr) c.XCString2(*g, 88, 72, screens::textLine(c, kGameOverLine));
     if (c.gameFile == kBossRushFile) rushResult(c, g);
   } else if (g != nullptr) {

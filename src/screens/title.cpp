@@ -1,5 +1,6 @@
 #include "screens/title.h"
 
+#include "device/achievements.h"
 #include "device/google_play_games_manager.h"
 #include "device/lib_device_system.h"
 #include "handset/graphics_helpers.h"
@@ -71,7 +72,13 @@ bool fileHasPlayed(MyCanvas& c, int progressSlot, int tanksSlot) {
   return c.get(progressSlot) != world::save::kUnplayedProgress || c.get(tanksSlot) != 0;
 }
 
+// Set when a game starts: whether this game file has reached the final ending, so that the
+// pack's scripts can open what a finished game unlocks (the boss rush).
+constexpr int kGameFinishedVar = 90;
+
 void startGame(MyCanvas& c) {
+  const auto endings = std::uint32_t(c.get(world::save::kEndingFlags));
+  c.scriptVars[kGameFinishedVar] = (endings & kelp_lib::endingFlag(c.gameFile)) != 0 ? 1 : 0;
   c.changeState(world::state::kStageSelect);
   c.subState = 0;
   c.selectMode = 0;

@@ -225,6 +225,10 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   bool StartStageAt(int stage, int map);
   // A random order of the eight refight bosses, into bossRushOrder.
   void setBossRushStageListMake();
+  // The boss rush from its first round, on a fresh order.
+  void StartBossRush();
+  // Beams the player into the room of the rush's next boss, bossRushOrder[rushBeaten].
+  void NextRushBoss();
   world::Checked<std::int32_t, 8> bossRushOrder;
 
   // ---- save ----

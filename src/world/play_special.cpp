@@ -78,22 +78,20 @@ void MyCanvas::SpecialMaps() {
     default:
       break;
   }
-  if (mapNo < PL::kRefightFirst || mapNo > PL::kRefightLast) return;
+  if (!PL::inRefightRoom(mapNo)) {
+    // A script opened the rush on this map by making this the boss-rush game.
+    if (gameFile == PL::kBossRush) StartBossRush();
+    return;
+  }
   if (bossAlive != 0 || !standsAt(player, kRefightExitX, kRefightExitY)) return;
   scriptVars[kRefightDoneVar] = 0;
   if (gameFile == PL::kBossRush) {
-    releaseBossPictures(*this);
     if (rushBeaten >= PL::kBosses) {
       rushBeaten = 0;
       setBossRushStageListMake();
       ++rushRound;
     }
-    const int boss = bossRushOrder[rushBeaten];
-    mapNo = PL::kRefightFirst + boss;
-    readGrp(PL::kBossPictures + boss);
-    savedMapNo = mapNo;
-    savedScrollX = scrollX;
-    RaiseEvent(0);
+    NextRushBoss();
     return;
   }
   bool allBeaten = true;
@@ -101,6 +99,27 @@ void MyCanvas::SpecialMaps() {
   player.energy() = world::player::kFullEnergy;
   mapNo = allBeaten ? kLastTeleporterMap : kTeleporterMap;
   RaiseEvent(kEventBack);
+}
+
+void MyCanvas::StartBossRush() {
+  rushRound = 0;
+  rushBeaten = 0;
+  setBossRushStageListMake();
+  NextRushBoss();
+}
+
+// The rush beams the player straight into the next boss's room. A beam-out without an event
+// would end as a cleared stage on the stage select, and a boss already beaten (earlier in
+// this visit or in an earlier round) would not be placed again, leaving an empty room.
+void MyCanvas::NextRushBoss() {
+  releaseBossPictures(*this);
+  const int boss = bossRushOrder[rushBeaten];
+  bossBeaten[boss] = 0;
+  mapNo = PL::kRefightFirst + boss;
+  readGrp(PL::kBossPictures + boss);
+  savedMapNo = mapNo;
+  savedScrollX = scrollX;
+  RaiseEvent(kEventTeleport);
 }
 
 void MyCanvas::setBossRushStageListMake() {

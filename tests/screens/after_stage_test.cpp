@@ -94,11 +94,12 @@ TEST_F(AfterStage, GameOverReturnsToTheStageSelectWithTwoLivesAndTheCursorInTheC
 
 TEST_F(AfterStage, TheBossRushEndsInTheTitleWithItsResultInTheRecords) {
   struct Row {
-    int round, beaten, result;
+    int round, beaten, result, lives;
   };
-  for (const Row& r : {Row{2, 3, 19}, Row{200, 0, 999}}) {
+  // The rush takes no lives: with lives left the screen is still the rush's end.
+  for (const Row& r : {Row{2, 3, 19, -1}, Row{200, 0, 999, -1}, Row{0, 5, 5, 2}}) {
     canvas->records.fill(0);
-    canvas->lives = -1;
+    canvas->lives = r.lives;
     canvas->gameFile = 2;
     canvas->rushRound = r.round;
     canvas->rushBeaten = r.beaten;
@@ -109,7 +110,7 @@ TEST_F(AfterStage, TheBossRushEndsInTheTitleWithItsResultInTheRecords) {
     ASSERT_EQ(file.size(), 150u);
     EXPECT_EQ(file[world::save::recordPlace(1) + 3], r.result & 0xFF);
     holdOkUntilLeft();
-    EXPECT_EQ(canvas->gameState, world::state::kTitle);
+    EXPECT_EQ(canvas->gameState, world::state::kTitle) << "lives " << r.lives;
   }
 }
 

@@ -286,6 +286,37 @@ TEST_F(Title, NewGameAndContinueSetTheProgressOfTheFileAndStartTheStageSelect) {
   }
 }
 
+// The scripts learn from variable 90 whether the file being played has seen the final ending;
+// the other file's flag does not count, and a new game in a finished file is still finished.
+TEST_F(Title, StartingAGameTellsTheScriptsWhetherItsFileWasFinished) {
+  constexpr int kGameFinishedVar = 90;
+  struct Case {
+    const char* name;
+    int file, row;
+    std::int32_t endingFlags;
+    int finished;
+  };
+  const Case cases[] = {
+      {"A unfinished", 0, 1, 0, 0},          {"A finished", 0, 1, 0x1, 1},
+      {"A, only B finished", 0, 1, 0x10, 0}, {"B finished", 1, 1, 0x10, 1},
+      {"B, only A finished", 1, 0, 0x1, 0},  {"new game in finished A", 0, 0, 0x11, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    canvas->gameState = world::state::kTitle;
+    canvas->subState = 0;
+    canvas->set(world::save::kEndingFlags, c.endingFlags);
+    canvas->scriptVars[kGameFinishedVar] = 1 - c.finished;
+    enter();
+    canvas->gameFile = c.file;
+    canvas->subState = 200;
+    canvas->menuCursor = c.row;
+    tap(canvas->keySelect);
+    ASSERT_EQ(canvas->gameState, world::state::kStageSelect);
+    EXPECT_EQ(canvas->scriptVars[kGameFinishedVar], c.finished);
+  }
+}
+
 TEST_F(Title, TheOptionsRowOpensTheOptionsToReturnHere) {
   enter();
   canvas->optionsReturnState = 0;

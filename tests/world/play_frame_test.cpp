@@ -395,7 +395,7 @@ INSTANTIATE_TEST_SUITE_P(
                    m.rushBeaten = 3;
                    for (int k = 0; k < 8; ++k) m.bossRushOrder[k] = 7 - k;
                  },
-                 S::kBeamOut, 0, 172},
+                 S::kBeamOut, 4, 172},
         RoomCase{"LastTeleporter", 176, 120, 80, [](MyCanvas&) {}, S::kBeamOut, 6, 177},
         RoomCase{"BesideTheLastTeleporter", 176, 121, 80, [](MyCanvas&) {}, S::kPlay, 0, 176}),
     [](const auto& row) { return std::string(row.param.name); });
@@ -432,6 +432,51 @@ TEST_F(PlayFrame, AfterEightBossRushBossesANewRoundStartsOnAFreshOrder) {
   for (int k = 0; k < 8; ++k) order.push_back(c->bossRushOrder[k]);
   std::sort(order.begin(), order.end());
   EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7})) << "a permutation of the bosses";
+}
+
+// A script opens the rush by making this the boss-rush game on a map outside the refight
+// rooms: the counters left by an earlier rush start again, and the first boss of a fresh
+// order is chosen and fought again even though it was beaten on the way here.
+TEST_F(PlayFrame, TheRushStartsWhenAScriptMakesItTheRushGame) {
+  c->gameState = S::kPlay;
+  c->mapNo = 158;
+  c->scrollX = 32;
+  c->rushRound = 4;
+  c->rushBeaten = 6;
+  for (int k = 0; k < 8; ++k) c->bossBeaten[k] = 1;
+  c->SpecialMaps();
+  EXPECT_EQ(c->gameState, S::kPlay) << "not before the rush game is chosen";
+  c->gameFile = 2;
+  c->SpecialMaps();
+  EXPECT_EQ(c->rushRound, 0);
+  EXPECT_EQ(c->rushBeaten, 0);
+  const int first = c->bossRushOrder[0];
+  EXPECT_EQ(c->mapNo, 168 + first);
+  EXPECT_EQ(c->bossBeaten[first], 0) << "its placement is spawned again";
+  EXPECT_EQ(c->bossBeaten[(first + 1) % 8], 1);
+  EXPECT_EQ(c->savedMapNo, c->mapNo);
+  EXPECT_EQ(c->savedScrollX, 32);
+  EXPECT_EQ(c->gameState, S::kBeamOut);
+  EXPECT_EQ(c->stageEvent, 4) << "the beam-out warps into the room instead of clearing a stage";
+  std::vector<int> order;
+  for (int k = 0; k < 8; ++k) order.push_back(c->bossRushOrder[k]);
+  std::sort(order.begin(), order.end());
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+}
+
+// In the rush a boss beaten in the last round is met again in the next one.
+TEST_F(PlayFrame, TheRushsNextBossIsPlacedAgainThoughBeatenBefore) {
+  c->mapNo = 170;
+  c->gameFile = 2;
+  c->rushBeaten = 1;
+  for (int k = 0; k < 8; ++k) c->bossRushOrder[k] = k;
+  for (int k = 0; k < 8; ++k) c->bossBeaten[k] = 1;
+  player().x() = 24;
+  player().y() = 192;
+  c->SpecialMaps();
+  EXPECT_EQ(c->mapNo, 169);
+  EXPECT_EQ(c->bossBeaten[1], 0);
+  EXPECT_EQ(c->bossBeaten[2], 1);
 }
 
 TEST_F(PlayFrame, ATeleporterEventBeamsInOnTheChosenRoom) {
