@@ -1,0 +1,71 @@
+// The won weapons that carry the player rather than strike: each chosen in the weapon menu
+// and used live in the built pack by a committed replay from a save that owns it. At each
+// checkpoint the weapon in hand has paid what it costs and the player stands where only
+// that weapon could have put them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/dump_fields.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using testing_support::dumpInt;
+using testing_support::dumpItem;
+
+constexpr int kPlayerXField = 4;
+constexpr int kPlayerYField = 5;
+constexpr int kRideObjVar = 77;
+constexpr int kAnywhere = -1;
+
+struct LiftMoment {
+  const char* name;
+  int frame;
+  int weapon;
+  int weaponEnergy;  // of the weapon in hand
+  int x, y;          // of the player, or kAnywhere
+};
+
+// Replays stages/REPLAY.txt and checks each moment's weapon, its energy and the player's
+// place; the dumps, in the order of the moments, for what a test checks besides.
+std::vector<std::string> checkLifts(const std::string& replay,
+                                    const std::vector<LiftMoment>& moments) {
+  std::vector<int> frames;
+  for (const LiftMoment& m : moments) frames.push_back(m.frame);
+  testing_support::TempDir t;
+  const auto r = testing_support::verifyWithDumps(
+      std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/stages/" + replay + ".txt", frames, t.path());
+  EXPECT_EQ(r.run.status, 0) << replay << ": " << r.run.err;
+  if (r.run.status != 0) return {};
+  for (std::size_t k = 0; k < frames.size(); ++k) {
+    const LiftMoment& m = moments[k];
+    const std::string& state = r.dumps[k];
+    EXPECT_EQ(dumpInt(state, "weapon"), m.weapon) << m.name;
+    EXPECT_EQ(dumpItem(state, "weaponEnergy", m.weapon), m.weaponEnergy) << m.name;
+    if (m.x != kAnywhere) {
+      EXPECT_EQ(dumpItem(state, "player", kPlayerXField), m.x) << m.name;
+    }
+    if (m.y != kAnywhere) {
+      EXPECT_EQ(dumpItem(state, "player", kPlayerYField), m.y) << m.name;
+    }
+  }
+  return r.dumps;
+}
+
+TEST(LiftWeaponReplays, TheBoardLiftsThePlayerOntoTheRockAboveTheQuarryMouth) {
+  // The rock's top is 64 pixels above the floor; a jump from the floor rises 54.
+  const std::vector<LiftMoment> moments = {
+      {"the board hovering, the player jumping for it", 490, 9, 112, 372, kAnywhere},
+      {"riding the board up beside the rock: the ride drains it", 516, 9, 101, 376, 120},
+      {"leapt off the board: standing on the rock", 536, 9, 100, 424, 128},
+  };
+  const std::vector<std::string> dumps = checkLifts("sky_board", moments);
+  if (dumps.empty()) return;
+  EXPECT_EQ(dumpItem(dumps[0], "scriptVars", kRideObjVar), 0) << moments[0].name;
+  EXPECT_NE(dumpItem(dumps[1], "scriptVars", kRideObjVar), 0) << moments[1].name;
+  EXPECT_EQ(dumpItem(dumps[2], "scriptVars", kRideObjVar), 0) << moments[2].name;
+}
+
+}  // namespace
