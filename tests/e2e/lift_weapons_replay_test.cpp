@@ -17,6 +17,7 @@ using testing_support::dumpItem;
 
 constexpr int kPlayerXField = 4;
 constexpr int kPlayerYField = 5;
+constexpr int kSupportObjVar = 68;
 constexpr int kRideObjVar = 77;
 constexpr int kAnywhere = -1;
 
@@ -54,6 +55,14 @@ std::vector<std::string> checkLifts(const std::string& replay,
   return r.dumps;
 }
 
+// How many objects of the dump belong to `damageClass`.
+int enemiesOfClass(const std::string& json, int damageClass) {
+  const std::string key = "\"damageClass\":" + std::to_string(damageClass) + ",";
+  int n = 0;
+  for (std::size_t at = json.find(key); at != std::string::npos; at = json.find(key, at + 1)) ++n;
+  return n;
+}
+
 TEST(LiftWeaponReplays, TheBoardLiftsThePlayerOntoTheRockAboveTheQuarryMouth) {
   // The rock's top is 64 pixels above the floor; a jump from the floor rises 54.
   const std::vector<LiftMoment> moments = {
@@ -66,6 +75,30 @@ TEST(LiftWeaponReplays, TheBoardLiftsThePlayerOntoTheRockAboveTheQuarryMouth) {
   EXPECT_EQ(dumpItem(dumps[0], "scriptVars", kRideObjVar), 0) << moments[0].name;
   EXPECT_NE(dumpItem(dumps[1], "scriptVars", kRideObjVar), 0) << moments[1].name;
   EXPECT_EQ(dumpItem(dumps[2], "scriptVars", kRideObjVar), 0) << moments[2].name;
+}
+
+// The coil throws the player onto the same rock, each landing on it paid for; while it is out,
+// the weapon fires buster shots, free, that break the geode and the walker.
+TEST(LiftWeaponReplays, TheCoilThrowsThePlayerHighAndItsShotsBreakWhatComesOn) {
+  constexpr int kGeodeClass = 75;
+  constexpr int kWalkerClass = 10;
+  const std::vector<LiftMoment> moments = {
+      {"the coil called, the player on the crates", 440, 5, 112, 348, 176},
+      {"thrown off the coil onto the rock", 488, 5, 104, 404, 128},
+      {"down past the geode, firing at it", 574, 5, 104, 448, 192},
+      {"the geode broken", 596, 5, 104, 448, 192},
+      {"turned on the walker", 610, 5, 104, 452, 192},
+      {"the walker down", 624, 5, 104, 452, 192},
+  };
+  const std::vector<std::string> dumps = checkLifts("coil", moments);
+  if (dumps.empty()) return;
+  const int geodes[] = {1, 1, 1, 0, 0, 0};
+  const int walkers[] = {0, 0, 1, 1, 1, 0};
+  for (std::size_t k = 0; k < dumps.size(); ++k) {
+    EXPECT_NE(dumpItem(dumps[k], "scriptVars", kSupportObjVar), 0) << moments[k].name;
+    EXPECT_EQ(enemiesOfClass(dumps[k], kGeodeClass), geodes[k]) << moments[k].name;
+    EXPECT_EQ(enemiesOfClass(dumps[k], kWalkerClass), walkers[k]) << moments[k].name;
+  }
 }
 
 }  // namespace
