@@ -9,6 +9,7 @@ namespace screens {
 void drawEndingScore(MyCanvas& c);
 
 void enterStill(MyCanvas& c);
+// One frame of a still: the picture alone, with the objects' scripts run but not drawn.
 void runStill(MyCanvas& c);
 
 }  // namespace screens

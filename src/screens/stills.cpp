@@ -2,6 +2,7 @@
 // stands, kept until a script moves the game on.
 #include "handset/graphics_helpers.h"
 #include "screens/ending.h"
+#include "screens/scene_steps.h"
 #include "world/my_canvas.h"
 #include "world/state_codes.h"
 
@@ -33,6 +34,9 @@ void enterStill(MyCanvas& c) {
 void runStill(MyCanvas& c) {
   setClipToWidth(c.screenGraphics, 240);
   drawImageTopLeft(c.screenGraphics, c.images[51], -8, 0);
+  // Only a script can end a still, so the scripts go on running under it, unseen; left
+  // still, they would hold the picture, and the game with it, for good.
+  screens::runObjectScripts(c);
 }
 
 }  // namespace screens
