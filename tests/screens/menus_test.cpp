@@ -1,5 +1,6 @@
 // The screens over play on a canvas without a pack: the options screen's ways back and its
 // saved values, the weapon menu's OK, cancel and tank, and the endings' ways out.
+#include "input/desktop_input.h"
 #include "platform/host/bridge.h"
 #include "screens/canvas_fixture.h"
 #include "world/player_numbers.h"
@@ -293,6 +294,44 @@ TEST_F(Endings, TheFinalEndingStoresTheFlagOfItsFileAndGoesToTheTitle) {
     EXPECT_EQ(canvas->get(world::save::kEndingFlags), c.after) << c.gameFile << " " << c.before;
     EXPECT_EQ(savedFile()[world::save::kEndingFlags + 3], c.after);
   }
+}
+
+// Through the whole frame, pad included: play's game pad holds the key into the scene, whose
+// menu pad has no shot button of its own.
+TEST_F(Endings, OkOrAShotTapLeavesASceneOnceTheKeyHeldFromPlayIsLetGo) {
+  struct Row {
+    const char* name;
+    int scene;
+    input::PadRole key;
+    int after;
+  };
+  const Row rows[] = {
+      {"OK in the final ending", S::kFinalEnding, input::PadRole::Ok, S::kTitle},
+      {"shot in the final ending", S::kFinalEnding, input::PadRole::Shot, S::kTitle},
+      {"shot in the keep scene", S::kEnding, input::PadRole::Shot, S::kStageSelect},
+      {"OK in the keep scene", S::kEnding, input::PadRole::Ok, S::kStageSelect},
+  };
+  input::DesktopInput& keys = input::DesktopInput::instance();
+  for (const Row& r : rows) {
+    canvas->virtualPad.set(2);
+    keys.setScriptButton(r.key, true);
+    frame();
+    canvas->gameState = r.scene;
+    canvas->subState = 0;
+    canvas->keyLatch = 1;
+    for (int f = 0; f < 4; ++f) frame();
+    EXPECT_EQ(canvas->gameState, r.scene) << r.name << ": the key held from play left";
+    keys.setScriptButton(r.key, false);
+    frame();
+    EXPECT_EQ(canvas->gameState, r.scene) << r.name;
+    keys.setScriptButton(r.key, true);
+    frame();
+    keys.setScriptButton(r.key, false);
+    frame();
+    EXPECT_EQ(canvas->gameState, r.after) << r.name << ": a tap did not leave";
+    EXPECT_EQ(canvas->prevState, r.scene) << r.name;
+  }
+  keys.resetAll();
 }
 
 TEST_F(Endings, TheFortressEndingSetsItsStageAndLeavesWhenTheScriptsSaySo) {
