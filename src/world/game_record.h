@@ -22,6 +22,9 @@ inline constexpr int kTextLines = 240;
 inline constexpr int kMotionIndexEntries = 3059;
 inline constexpr int kImageSlots = 56;
 inline constexpr int kPalettes = 51;
+inline constexpr int kBalloons = 3;
+// Balloon k of the balloon weapon is out while script variable 140 + 2k is non-zero.
+inline constexpr int kFirstBalloonVar = 140;
 
 using ScriptVars = Checked<std::int32_t, kScriptVars>;
 
@@ -94,8 +97,10 @@ class GameRecord {
   // `start`: its slot, or -1 with nothing made when no slot is free.
   int NewObjPut(int x, int y, int motion, int step, int start, int counter);
   // Frees slot i (never the player's slot 0), keeping its placement number, and drops the
-  // links of the player's support and charge objects to it.
+  // links of the player's support, charge, wire and balloon objects to it.
   void DelObj(int i);
+  // Marks balloon k out in `slot` (its script variable and its slot), or, with slot 0, gone.
+  void MarkBalloon(int k, int slot);
   // Starts object i's reaction held in field k (24..31) when it has one.
   void SwitchObjPtn(int i, int k);
   // Spawns the current map's placements standing exactly at x = edgeX.
@@ -208,7 +213,7 @@ class GameRecord {
   std::int32_t wireState = 0;       // weapon 11: 1 shooting up, 2 hanging, 3 pulled in
   std::int32_t wireSubState = 0;
   std::int32_t autoFireTimer = 0;
-  Checked<std::int32_t, 3> balloonSlot;
+  Checked<std::int32_t, kBalloons> balloonSlot;
   std::int32_t balloonCooldown = 0;
   std::int32_t weaponTextPos = 0;
 

@@ -48,6 +48,8 @@ void GameRecord::Load_Game() {
       object.clear();
     }
   }
+  for (int k = 0; k < kBalloons; ++k)
+    if (balloonSlot[k] != 0) MarkBalloon(k, 0);
   const int placementsInUse = std::min(objectLimit, kPlacements);
   for (int i = 1; i < placementsInUse; ++i) {
     const Placement& p = placements.data()[i];
@@ -89,6 +91,14 @@ void GameRecord::DelObj(int i) {
     wireObj = 0;
     wireActive = 0;
   }
+  // A balloon that drifted off the top or was cleared away makes room for the next one.
+  for (int k = 0; k < kBalloons; ++k)
+    if (balloonSlot[k] == i) MarkBalloon(k, 0);
+}
+
+void GameRecord::MarkBalloon(int k, int slot) {
+  balloonSlot[k] = slot;
+  scriptVars[kFirstBalloonVar + 2 * k] = slot != 0 ? 1 : 0;
 }
 
 void GameRecord::SwitchObjPtn(int i, int k) {

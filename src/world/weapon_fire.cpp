@@ -11,10 +11,8 @@ namespace {
 
 constexpr int kFlashEnergy = 12;
 constexpr int kFlashFrames = 60;
-constexpr int kBalloons = 3;
 constexpr int kBalloonCooldown = 8;
-constexpr int kFirstBalloonVar = 140;  // balloon k lives while variable 140 + 2k is non-zero
-constexpr int kShotSlots = 100;        // the player's objects are made from this slot on
+constexpr int kShotSlots = 100;  // the player's objects are made from this slot on
 constexpr int kAutoFireFrames = 2;
 
 }  // namespace
@@ -97,7 +95,7 @@ bool MyCanvas::FiresBuster(int w) {
 
 int MyCanvas::FreeBalloon() {
   int k = 0;
-  while (k < kBalloons && scriptVars[kFirstBalloonVar + 2 * k] != 0) ++k;
+  while (k < world::kBalloons && scriptVars[world::kFirstBalloonVar + 2 * k] != 0) ++k;
   return k;
 }
 
@@ -112,7 +110,7 @@ bool MyCanvas::WeaponReady(int w) {
     case 11:
       return jumpState == 0 && onLadder == 0;
     case 13:
-      return balloonCooldown == 0 && FreeBalloon() < kBalloons;
+      return balloonCooldown == 0 && FreeBalloon() < world::kBalloons;
     default:
       return true;
   }
@@ -168,7 +166,7 @@ void MyCanvas::KeepShot(int w, int level, int balloon, int slot) {
       wireObj = slot;
       break;
     case 13:
-      balloonSlot[balloon] = slot;
+      MarkBalloon(balloon, slot);
       balloonCooldown = kBalloonCooldown;
       break;
     default:

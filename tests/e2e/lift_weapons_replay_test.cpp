@@ -101,4 +101,37 @@ TEST(LiftWeaponReplays, TheCoilThrowsThePlayerHighAndItsShotsBreakWhatComesOn) {
   }
 }
 
+// How many objects of the dump run `motion`.
+int objectsRunning(const std::string& json, int motion) {
+  const std::string key = "\"motion\":" + std::to_string(motion) + ",";
+  int n = 0;
+  for (std::size_t at = json.find(key); at != std::string::npos; at = json.find(key, at + 1)) ++n;
+  return n;
+}
+
+// A balloon carries the player up onto the rock; at most three are out at once, each paid
+// for, and one that drifts off the top makes room for the next.
+TEST(LiftWeaponReplays, TheBalloonsCarryThePlayerUpAndNoMoreThanThreeAreOut) {
+  struct BalloonMoment {
+    LiftMoment at;
+    int balloons;  // out, of the three balloon motions together
+  };
+  const BalloonMoment moments[] = {
+      {{"the first balloon up beside the crates", 444, 13, 104, 348, 176}, 1},
+      {{"riding the balloon up", 476, 13, 104, 364, 115}, 1},
+      {{"stepped off onto the rock", 488, 13, 104, 396, 128}, 1},
+      {{"three out: the fourth press placed nothing", 566, 13, 88, 396, 128}, 3},
+      {{"the first drifted off the top", 622, 13, 88, 396, 128}, 2},
+      {{"and the next press placed one again", 634, 13, 80, 396, 128}, 3},
+  };
+  std::vector<LiftMoment> lifts;
+  for (const BalloonMoment& m : moments) lifts.push_back(m.at);
+  const std::vector<std::string> dumps = checkLifts("balloons", lifts);
+  for (std::size_t k = 0; k < dumps.size(); ++k) {
+    const int out = objectsRunning(dumps[k], 1204) + objectsRunning(dumps[k], 1212) +
+                    objectsRunning(dumps[k], 1219);
+    EXPECT_EQ(out, moments[k].balloons) << moments[k].at.name;
+  }
+}
+
 }  // namespace

@@ -38,6 +38,7 @@ class Weapons : public PlayerTest {
     c->chargeObj = 0;
     c->supportObj = 0;
     c->shotCount = 0;
+    for (int k = 0; k < world::kBalloons; ++k) c->MarkBalloon(k, 0);
   }
 };
 
@@ -197,6 +198,38 @@ TEST_F(Weapons, ThreeBalloonsAtMostAndAPauseBetweenThem) {
   c->scriptVars[144] = 1;
   c->FireWeapon(0);
   EXPECT_EQ(c->objects[103].motion(), 0) << "a fourth is not placed while three exist";
+}
+
+// The balloons mark themselves out, so the limit of three holds without any script's help,
+// and a balloon that goes, however it goes, makes room for the next.
+TEST_F(Weapons, TheBalloonsKeepTheirOwnCount) {
+  c->weapon = 13;
+  const int motions[3] = {1204, 1212, 1219};
+  for (int k = 0; k < 3; ++k) {
+    c->balloonCooldown = 0;
+    c->FireWeapon(0);
+    EXPECT_EQ(c->objects[100 + k].motion(), motions[k]) << "balloon " << k;
+    EXPECT_EQ(c->balloonSlot[k], 100 + k) << "balloon " << k;
+    EXPECT_NE(c->scriptVars[140 + 2 * k], 0) << "balloon " << k;
+  }
+  c->balloonCooldown = 0;
+  c->FireWeapon(0);
+  EXPECT_EQ(c->objects[103].motion(), 0) << "a fourth is not placed while three are out";
+  EXPECT_EQ(c->weaponEnergy[13], 112 - 3 * 8) << "and costs nothing";
+
+  c->DelObj(101);
+  EXPECT_EQ(c->balloonSlot[1], 0);
+  EXPECT_EQ(c->scriptVars[142], 0);
+  EXPECT_NE(c->scriptVars[140], 0) << "the others stay out";
+  c->balloonCooldown = 0;
+  c->FireWeapon(0);
+  EXPECT_EQ(c->objects[101].motion(), 1212) << "the second balloon again, in the freed slot";
+
+  c->Load_Game();
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(c->balloonSlot[k], 0) << "balloon " << k << " went with the map's objects";
+    EXPECT_EQ(c->scriptVars[140 + 2 * k], 0) << "balloon " << k;
+  }
 }
 
 TEST_F(Weapons, MayFire) {
