@@ -65,7 +65,8 @@ TEST(FortressReplays, TheCommittedSavesAreTheOnesTheEntryReplaysStartFrom) {
   const struct {
     const char* save;
     const char* replay;
-  } pairs[] = {{"fortress", "entry.txt"}, {"fortress2", "entry2.txt"}};
+  } pairs[] = {
+      {"fortress", "entry.txt"}, {"fortress2", "entry2.txt"}, {"rush", "../rush/first_boss.txt"}};
   for (const auto& p : pairs) {
     const std::string save =
         readText(std::string(VANTOR_SOURCE_DIR) + "/content/saves/" + p.save + "/scratchpad");
