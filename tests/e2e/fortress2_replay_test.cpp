@@ -27,21 +27,46 @@ struct SecondFortressRun {
 
 constexpr int kSecondMapSelectState = 50;
 
+// Replays tests/e2e/fortress/NAME.txt with --verify; the run and the state at its end.
+struct ReplayEnd {
+  testing_support::RunResult run;
+  std::string state;
+};
+ReplayEnd replayToEnd(const std::string& name) {
+  TempDir t;
+  const std::string replay =
+      std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/fortress/" + name + ".txt";
+  ReplayEnd end;
+  end.run = runProgram({testing_support::gamePath(), "--headless", "--save-dir", t.file("save"),
+                        "--input", replay, "--verify", "--dump-state", t.file("state.json")});
+  end.state = readText(t.file("state.json"));
+  return end;
+}
+
 TEST(Fortress2Replays, EachStageIsClearedAndOpensTheNext) {
   const SecondFortressRun runs[] = {
       {"stage12", 1 << 19, 13}, {"stage13", 1 << 20, 14}, {"boss14", 1 << 21, 15}};
   for (const SecondFortressRun& f : runs) {
-    TempDir t;
-    const std::string replay =
-        std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/fortress/" + f.replay + ".txt";
-    auto r = runProgram({testing_support::gamePath(), "--headless", "--save-dir", t.file("save"),
-                         "--input", replay, "--verify", "--dump-state", t.file("state.json")});
-    ASSERT_EQ(r.status, 0) << f.replay << ": " << r.err;
-    const std::string state = readText(t.file("state.json"));
+    const ReplayEnd end = replayToEnd(f.replay);
+    ASSERT_EQ(end.run.status, 0) << f.replay << ": " << end.run.err;
+    const std::string& state = end.state;
     EXPECT_EQ(dumpInt(state, "gameState"), kSecondMapSelectState) << f.replay;
     EXPECT_EQ(dumpInt(state, "progressBits"), f.progressBits) << f.replay;
     EXPECT_EQ(dumpInt(state, "stage"), f.nextStage) << f.replay;
     EXPECT_EQ(dumpInt(state, "weapon"), 0) << "buster only, " << f.replay;
+  }
+}
+
+constexpr int kContinueState = 210;
+
+// Standing by the far wall of a boss room and only firing loses to the second fortress's
+// bosses: their attacks reach that wall, and the player falls before the boss does.
+TEST(Fortress2Replays, StandingByTheWallAndOnlyFiringLoses) {
+  for (const char* stand : {"stand12"}) {
+    const ReplayEnd end = replayToEnd(stand);
+    ASSERT_EQ(end.run.status, 0) << stand << ": " << end.run.err;
+    EXPECT_EQ(dumpInt(end.state, "gameState"), kContinueState) << stand;
+    EXPECT_EQ(dumpInt(end.state, "progressBits"), 0) << "the boss still stands, " << stand;
   }
 }
 
@@ -54,13 +79,9 @@ constexpr int kFullEnergy = 28;
 // left end of its room beams the player back with the energy refilled, and that boss is
 // marked beaten so that its pad leads nowhere now.
 TEST(Fortress2Replays, ARefightWonLeadsBackToTheTeleporterRoom) {
-  TempDir t;
-  const std::string replay =
-      std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/fortress/stage14_refight.txt";
-  auto r = runProgram({testing_support::gamePath(), "--headless", "--save-dir", t.file("save"),
-                       "--input", replay, "--verify", "--dump-state", t.file("state.json")});
-  ASSERT_EQ(r.status, 0) << r.err;
-  const std::string state = readText(t.file("state.json"));
+  const ReplayEnd end = replayToEnd("stage14_refight");
+  ASSERT_EQ(end.run.status, 0) << end.run.err;
+  const std::string& state = end.state;
   EXPECT_EQ(dumpInt(state, "gameState"), kPlayState);
   EXPECT_EQ(dumpInt(state, "mapNo"), kTeleporterRoom);
   constexpr int kBeatenRefight = 2;
