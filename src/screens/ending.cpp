@@ -108,6 +108,8 @@ void drawScene(MyCanvas& c) {
     setClipToWidth(g, 256);
     screens::drawScrolledMap(c);
   } else {
+    // A layer keeps its rows bottom-up, so source row 0 is the picture's foot: the two
+    // bands draw its lower 144 rows again where they stand, their halves changed round.
     screens::drawScrolledMap(c);
     drawImageBand(g, c.images[51], -152, 96, 144, 0);
     drawImageBand(g, c.images[51], 120, 96, 144, 0);
