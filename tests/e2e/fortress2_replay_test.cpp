@@ -94,33 +94,49 @@ TEST(Fortress2Replays, ARefightWonLeadsBackToTheTeleporterRoom) {
 constexpr int kFinalEndingState = 205;
 constexpr int kTitleState = 5;
 
+constexpr int kCardStillState = 250;
+constexpr int kSplitPictureVar = 117;
+
 // The last warden falls on the summit; the final ending plays its first room, asks for
-// the second, and OK there stores the ending flag of game file A (save bytes 60..63, bit
-// 0) and returns to the title.
+// the second, splits its picture, shows the last card's still picture and then the card,
+// and OK there stores the ending flag of game file A (save bytes 60..63, bit 0) and
+// returns to the title.
 TEST(Fortress2Replays, TheLastStageEndsInTheFinalEndingAndTheTitle) {
   TempDir t;
-  const auto r = testing_support::verifyWithDumps(
-      std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/fortress/stage15_ending.txt", {960, 1140, 1419},
-      t.path());
-  ASSERT_EQ(r.run.status, 0) << r.run.err;
   const struct {
     const char* name;
+    int frame;
     int gameState;
-    int mapNo;
-  } checkpoints[] = {{"the ending's first room", kFinalEndingState, 189},
-                     {"the ending's second room", kFinalEndingState, 190},
-                     {"the title", kTitleState, -1}};
+    int mapNo;       // -1: not checked
+    int splitShown;  // script variable 117; -1: not checked
+  } checkpoints[] = {{"the ending's first room", 960, kFinalEndingState, 189, 0},
+                     {"the ending's second room", 1140, kFinalEndingState, 190, 0},
+                     {"the second room's split picture", 1300, kFinalEndingState, 190, 1},
+                     {"the last card's still picture", 1390, kCardStillState, 196, -1},
+                     {"the last card, the scene again", 1460, kFinalEndingState, 196, 0},
+                     {"the title", 1539, kTitleState, -1, -1}};
+  std::vector<int> frames;
+  for (const auto& c : checkpoints) frames.push_back(c.frame);
+  const auto r = testing_support::verifyWithDumps(
+      std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/fortress/stage15_ending.txt", frames, t.path());
+  ASSERT_EQ(r.run.status, 0) << r.run.err;
   for (std::size_t k = 0; k < std::size(checkpoints); ++k) {
-    EXPECT_EQ(dumpInt(r.dumps[k], "gameState"), checkpoints[k].gameState) << checkpoints[k].name;
-    if (checkpoints[k].mapNo >= 0) {
-      EXPECT_EQ(dumpInt(r.dumps[k], "mapNo"), checkpoints[k].mapNo) << checkpoints[k].name;
+    const auto& c = checkpoints[k];
+    EXPECT_EQ(dumpInt(r.dumps[k], "gameState"), c.gameState) << c.name;
+    if (c.mapNo >= 0) {
+      EXPECT_EQ(dumpInt(r.dumps[k], "mapNo"), c.mapNo) << c.name;
+    }
+    if (c.splitShown >= 0) {
+      EXPECT_EQ(testing_support::dumpItem(r.dumps[k], "scriptVars", kSplitPictureVar), c.splitShown)
+          << c.name;
     }
   }
+  const std::string& title = r.dumps.back();
   const std::string key = "\"saveArea\":\"";
-  const auto at = r.dumps[2].find(key);
+  const auto at = title.find(key);
   ASSERT_NE(at, std::string::npos);
   constexpr std::size_t kEndingFlagsOffset = 60;
-  EXPECT_EQ(r.dumps[2].substr(at + key.size() + 2 * kEndingFlagsOffset, 8), "00000001");
+  EXPECT_EQ(title.substr(at + key.size() + 2 * kEndingFlagsOffset, 8), "00000001");
 }
 
 }  // namespace
