@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/dump_fields.h"
+#include "support/picture_file.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -118,7 +119,9 @@ TEST(Fortress2Replays, TheLastStageEndsInTheFinalEndingAndTheTitle) {
   std::vector<int> frames;
   for (const auto& c : checkpoints) frames.push_back(c.frame);
   const auto r = testing_support::verifyWithDumps(
-      std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/fortress/stage15_ending.txt", frames, t.path());
+      std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/fortress/stage15_ending.txt", frames, t.path(),
+      {"--screen-shot", t.file("shore.png") + "@1140", "--screen-shot",
+       t.file("split.png") + "@1300"});
   ASSERT_EQ(r.run.status, 0) << r.run.err;
   for (std::size_t k = 0; k < std::size(checkpoints); ++k) {
     const auto& c = checkpoints[k];
@@ -131,6 +134,26 @@ TEST(Fortress2Replays, TheLastStageEndsInTheFinalEndingAndTheTitle) {
           << c.name;
     }
   }
+  // The split draws the picture's lower part with its halves changed round: the house's
+  // left tower, at the right of the shore before, stands at the left after, beside the
+  // figure, where the shore showed grass.
+  const engine::Bitmap shore = testing_support::readPicture(t.file("shore.png"));
+  const engine::Bitmap split = testing_support::readPicture(t.file("split.png"));
+  ASSERT_EQ(shore.width, 240);
+  ASSERT_EQ(split.width, 240);
+  const auto sameTile = [](const engine::Bitmap& a, int ax, const engine::Bitmap& b, int bx) {
+    constexpr int kTowerTop = 128;
+    for (int y = kTowerTop; y < kTowerTop + 16; ++y) {
+      for (int x = 0; x < 16; ++x) {
+        if (a.pixel(ax + x, y) != b.pixel(bx + x, y)) return false;
+      }
+    }
+    return true;
+  };
+  constexpr int kTowerOnTheShore = 184;
+  constexpr int kTowerInTheSplit = 40;
+  EXPECT_TRUE(sameTile(shore, kTowerOnTheShore, split, kTowerInTheSplit));
+  EXPECT_FALSE(sameTile(shore, kTowerInTheSplit, split, kTowerInTheSplit));
   const std::string& title = r.dumps.back();
   const std::string key = "\"saveArea\":\"";
   const auto at = title.find(key);
