@@ -1,7 +1,8 @@
 // The committed runs of the second fortress map's stages: each replays hash for hash and
 // ends on the stage select with the stage's progress bit set and the next stage of the map
 // opened, all with the buster alone; the run through the teleporter room into one
-// refight and back; and the last stage through the final ending to the title.
+// refight and back; the last stage through the final ending to the title; and bosses
+// beating a player who only stands by the wall and fires.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -63,7 +64,7 @@ constexpr int kContinueState = 210;
 // Standing by the far wall of a boss room and only firing loses to the second fortress's
 // bosses: their attacks reach that wall, and the player falls before the boss does.
 TEST(Fortress2Replays, StandingByTheWallAndOnlyFiringLoses) {
-  for (const char* stand : {"stand12"}) {
+  for (const char* stand : {"stand12", "stand14"}) {
     const ReplayEnd end = replayToEnd(stand);
     ASSERT_EQ(end.run.status, 0) << stand << ": " << end.run.err;
     EXPECT_EQ(dumpInt(end.state, "gameState"), kContinueState) << stand;
