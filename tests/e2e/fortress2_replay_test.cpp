@@ -64,7 +64,7 @@ constexpr int kContinueState = 210;
 // Standing by the far wall of a boss room and only firing loses to the second fortress's
 // bosses: their attacks reach that wall, and the player falls before the boss does.
 TEST(Fortress2Replays, StandingByTheWallAndOnlyFiringLoses) {
-  for (const char* stand : {"stand12", "stand14"}) {
+  for (const char* stand : {"stand12", "stand13", "stand14"}) {
     const ReplayEnd end = replayToEnd(stand);
     ASSERT_EQ(end.run.status, 0) << stand << ": " << end.run.err;
     EXPECT_EQ(dumpInt(end.state, "gameState"), kContinueState) << stand;
