@@ -162,6 +162,9 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   void FireWeapon(int level);
   // The ridden and carried vehicles' keys.
   void VehicleKeys();
+  // The wire's bite and reel; whether it holds the player up (reeling in or hanging).
+  void WireStep();
+  bool WireHolds() const;
   // The weapon button's switch to the next owned weapon.
   void WeaponSwitch();
   // One step of an energy or weapon-energy refill.

@@ -86,10 +86,12 @@ void GameRecord::DelObj(int i) {
   }
   if (i == chargeObj) chargeObj = 0;
   // A wire that flew off the screen or was cleared away no longer holds the weapon switch
-  // and the ladders shut.
+  // and the ladders shut, nor the player up.
   if (i == wireObj) {
     wireObj = 0;
     wireActive = 0;
+    wireState = 0;
+    wireSubState = 0;
   }
   // A balloon that drifted off the top or was cleared away makes room for the next one.
   for (int k = 0; k < kBalloons; ++k)

@@ -81,6 +81,8 @@ void MyCanvas::BossRoomWaitReset() {
   if (gameState == S::kBossEntry || stage == PL::kWireStage) return;
   chargeTimer = 0;
   if (weapon != PL::kWireWeapon) return;
+  // A wire that has bitten stays where it is; let go of it with the rest.
+  if (wireObj != 0) DelObj(wireObj);
   wireState = 0;
   wireSubState = 0;
   inputLock = 0;

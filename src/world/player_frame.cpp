@@ -33,7 +33,8 @@ void MyCanvas::PlayerFrame() {
     }
     FloorEffects();
   }
-  if (player.energy() > 0 && wireState != 2) {
+  WireStep();
+  if (player.energy() > 0 && !WireHolds()) {
     WaterCheck();
     PlayerRiseFall();
     PlayerLadders();
@@ -64,7 +65,8 @@ void MyCanvas::PlayerWalkKeys() {
     if (right && !left) facing = 1;
     return;
   }
-  if (rideObj != 0 || carriedObj != 0) return;
+  // The wire is fired standing, and its reel pulls straight up.
+  if (rideObj != 0 || carriedObj != 0 || wireState != 0) return;
   const int step = sliding != 0 ? P::kSlideStep : P::kWalkStep;
   if ((left && !right) || (sliding != 0 && facing == 0)) {
     facing = 0;

@@ -22,6 +22,8 @@ bool MyCanvas::HeadFree(int row) {
 
 void MyCanvas::StartJump() {
   world::ObjectRecord& player = objects.data()[0];
+  // The jump lets go of the wire, flying or holding.
+  if (wireObj != 0) DelObj(wireObj);
   wireState = 0;
   wireSubState = 0;
   sliding = 0;

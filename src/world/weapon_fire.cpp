@@ -108,7 +108,8 @@ bool MyCanvas::WeaponReady(int w) {
     case 9:
       return shotCount == 0;
     case 11:
-      return jumpState == 0 && onLadder == 0;
+      // One wire at a time: a second would leave the first with no one holding it.
+      return jumpState == 0 && onLadder == 0 && wireActive == 0;
     case 13:
       return balloonCooldown == 0 && FreeBalloon() < world::kBalloons;
     default:

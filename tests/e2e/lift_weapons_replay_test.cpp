@@ -134,4 +134,31 @@ TEST(LiftWeaponReplays, TheBalloonsCarryThePlayerUpAndNoMoreThanThreeAreOut) {
   }
 }
 
+// The wire bites the underside of the girder walk in stage 6's shaft, 96 pixels over the
+// floor, and holds the player hanging under it; the jump from the hang lands on the girder,
+// and the walk along it reaches the tank.
+TEST(LiftWeaponReplays, TheWireHoistsThePlayerUnderTheGirderAndTheJumpClimbsOntoIt) {
+  constexpr int kHanging = 2;
+  struct WireMoment {
+    LiftMoment at;
+    int wireState;
+    int tanks;
+  };
+  const WireMoment moments[] = {
+      {{"the wire picked, under the girder", 778, 11, 112, 192, 192}, 0, 0},
+      {{"the wire bit and reels the player in", 790, 11, 104, 192, 160}, 3, 0},
+      {{"hanging under the girder", 798, 11, 104, 192, 144}, kHanging, 0},
+      {{"the jump from the hang came down on the girder", 816, 11, 104, 256, 96}, 0, 0},
+      {{"along the girder to the tank", 846, 11, 104, 376, 96}, 0, 1},
+  };
+  std::vector<LiftMoment> lifts;
+  for (const WireMoment& m : moments) lifts.push_back(m.at);
+  const std::vector<std::string> dumps = checkLifts("wire", lifts);
+  for (std::size_t k = 0; k < dumps.size(); ++k) {
+    EXPECT_EQ(dumpInt(dumps[k], "mapNo"), 75) << moments[k].at.name;
+    EXPECT_EQ(dumpInt(dumps[k], "wireState"), moments[k].wireState) << moments[k].at.name;
+    EXPECT_EQ(dumpInt(dumps[k], "tankCount"), moments[k].tanks) << moments[k].at.name;
+  }
+}
+
 }  // namespace

@@ -39,6 +39,9 @@ class Weapons : public PlayerTest {
     c->supportObj = 0;
     c->shotCount = 0;
     for (int k = 0; k < world::kBalloons; ++k) c->MarkBalloon(k, 0);
+    c->wireObj = 0;
+    c->wireActive = 0;
+    c->wireState = 0;
   }
 };
 
