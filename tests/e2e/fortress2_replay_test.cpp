@@ -64,7 +64,7 @@ constexpr int kContinueState = 210;
 // Standing by the far wall of a boss room and only firing loses to the second fortress's
 // bosses: their attacks reach that wall, and the player falls before the boss does.
 TEST(Fortress2Replays, StandingByTheWallAndOnlyFiringLoses) {
-  for (const char* stand : {"stand12", "stand13", "stand14"}) {
+  for (const char* stand : {"stand12", "stand13", "stand14", "stand15"}) {
     const ReplayEnd end = replayToEnd(stand);
     ASSERT_EQ(end.run.status, 0) << stand << ": " << end.run.err;
     EXPECT_EQ(dumpInt(end.state, "gameState"), kContinueState) << stand;
@@ -111,18 +111,18 @@ TEST(Fortress2Replays, TheLastStageEndsInTheFinalEndingAndTheTitle) {
     int gameState;
     int mapNo;       // -1: not checked
     int splitShown;  // script variable 117; -1: not checked
-  } checkpoints[] = {{"the ending's first room", 960, kFinalEndingState, 189, 0},
-                     {"the ending's second room", 1140, kFinalEndingState, 190, 0},
-                     {"the second room's split picture", 1300, kFinalEndingState, 190, 1},
-                     {"the last card's still picture", 1390, kCardStillState, 196, -1},
-                     {"the last card, the scene again", 1460, kFinalEndingState, 196, 0},
-                     {"the title", 1539, kTitleState, -1, -1}};
+  } checkpoints[] = {{"the ending's first room", 1124, kFinalEndingState, 189, 0},
+                     {"the ending's second room", 1304, kFinalEndingState, 190, 0},
+                     {"the second room's split picture", 1464, kFinalEndingState, 190, 1},
+                     {"the last card's still picture", 1554, kCardStillState, 196, -1},
+                     {"the last card, the scene again", 1624, kFinalEndingState, 196, 0},
+                     {"the title", 1703, kTitleState, -1, -1}};
   std::vector<int> frames;
   for (const auto& c : checkpoints) frames.push_back(c.frame);
   const auto r = testing_support::verifyWithDumps(
       std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/fortress/stage15_ending.txt", frames, t.path(),
-      {"--screen-shot", t.file("shore.png") + "@1140", "--screen-shot",
-       t.file("split.png") + "@1300"});
+      {"--screen-shot", t.file("shore.png") + "@1304", "--screen-shot",
+       t.file("split.png") + "@1464"});
   ASSERT_EQ(r.run.status, 0) << r.run.err;
   for (std::size_t k = 0; k < std::size(checkpoints); ++k) {
     const auto& c = checkpoints[k];
