@@ -39,13 +39,6 @@ std::uint32_t blended(std::uint32_t over, std::uint32_t below, float alpha) {
   return ::testing::AssertionSuccess();
 }
 
-engine::DrawNode* filledBox(float x0, float y0, float x1, float y1, engine::Color4F colour) {
-  engine::DrawNode* node = engine::DrawNode::create();
-  const engine::Vec2 corners[] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-  node->drawSolidPoly(corners, 4, colour);
-  return node;
-}
-
 using UnblendedDrawing = HeadlessView;
 
 // Each picture is a blue square over a red backdrop, with at most one texel of its own.

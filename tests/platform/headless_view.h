@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/director.h"
+#include "platform/engine/draw_node.h"
 #include "platform/engine/node.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/texture.h"
@@ -32,6 +33,14 @@ inline engine::Bitmap solidBitmap(int w, int h, std::uint32_t rgba) {
 inline void setPixel(engine::Bitmap& b, int x, int y, std::uint32_t rgba) {
   for (int i = 0; i < 4; ++i)
     b.rgba[std::size_t((y * b.width + x) * 4 + i)] = std::uint8_t(rgba >> (24 - 8 * i));
+}
+
+// A draw node filling the box [x0, x1] x [y0, y1] of its own space.
+inline engine::DrawNode* filledBox(float x0, float y0, float x1, float y1, engine::Color4F colour) {
+  engine::DrawNode* node = engine::DrawNode::create();
+  const engine::Vec2 corners[] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+  node->drawSolidPoly(corners, 4, colour);
+  return node;
 }
 
 class HeadlessView : public ::testing::Test {

@@ -15,20 +15,13 @@ namespace {
 
 using engine::Vec2;
 
-engine::DrawNode* box(float x0, float y0, float x1, float y1, engine::Color4F colour) {
-  engine::DrawNode* node = engine::DrawNode::create();
-  const Vec2 corners[] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-  node->drawSolidPoly(corners, 4, colour);
-  return node;
-}
-
 using RenderTextureTest = HeadlessView;
 
 TEST_F(RenderTextureTest, StoresRowsBottomUpAndShowsRightWayUp) {
   engine::RenderTexture* target = engine::RenderTexture::create(32, 32);
   ASSERT_NE(target->texture(), nullptr);
   // A band along the top of the target in engine space (y 24 to 32).
-  engine::DrawNode* band = box(0, 24, 32, 32, {1, 0, 0, 1});
+  engine::DrawNode* band = filledBox(0, 24, 32, 32, {1, 0, 0, 1});
   target->beginWithClear({0, 0, 0, 0});
   band->visit();
   target->end();
@@ -55,7 +48,7 @@ TEST_F(RenderTextureTest, DrawingWithoutClearKeepsEarlierPictures) {
   engine::RenderTexture* target = engine::RenderTexture::create(8, 8);
   target->beginWithClear({0, 0, 1, 1});
   target->end();
-  engine::DrawNode* corner = box(0, 0, 2, 2, {0, 1, 0, 1});
+  engine::DrawNode* corner = filledBox(0, 0, 2, 2, {0, 1, 0, 1});
   target->begin();
   corner->visit();
   target->end();
@@ -166,7 +159,7 @@ TEST_F(TextureRegionTest, ARegionPastTheEdgeRepeatsTheEdgeTexels) {
 using DrawNodeTest = HeadlessView;
 
 TEST_F(DrawNodeTest, FillsRectanglesExactlyAndPolygonsAndDotsInside) {
-  scene->addChild(box(50, 50, 60, 60, {0, 0, 1, 1}));
+  scene->addChild(filledBox(50, 50, 60, 60, {0, 0, 1, 1}));
   engine::DrawNode* shapes = engine::DrawNode::create();
   const Vec2 triangle[] = {{0, 0}, {40, 0}, {0, 40}};
   shapes->drawSolidPoly(triangle, 3, {0, 1, 0, 1});
