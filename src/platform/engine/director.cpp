@@ -25,6 +25,7 @@ namespace engine {
 namespace {
 
 constexpr Size kDefaultDesign{1280.0f, 720.0f};
+constexpr Color4F kBlack{0, 0, 0, 1};
 // Room left around a default window for the desktop's decorations.
 constexpr int kWindowMargin = 64;
 
@@ -340,19 +341,16 @@ void Director::runWithScene(Scene* scene) {
 namespace {
 
 // Paints the bars around the design area, so nothing drawn outside it shows.
-void coverBars(SDL_Renderer* sdl, Size out, const internal::ViewFit& fit, Size design) {
+void coverBars(Renderer& renderer, Size out, const internal::ViewFit& fit, Size design) {
   const int left = int(fit.offsetX);
   const int top = int(fit.offsetY);
   const int right = int(std::lround(fit.offsetX + design.width * fit.scale));
   const int bottom = int(std::lround(fit.offsetY + design.height * fit.scale));
   const int w = int(out.width);
   const int h = int(out.height);
-  const SDL_Rect bars[] = {
-      {0, 0, w, top}, {0, bottom, w, h - bottom}, {0, 0, left, h}, {right, 0, w - right, h}};
-  SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-  for (const SDL_Rect& bar : bars) {
-    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(sdl, &bar);
-  }
+  const internal::PixelBox bars[] = {
+      {0, 0, w, top}, {0, bottom, w, h}, {0, 0, left, h}, {right, 0, w, h}};
+  for (const internal::PixelBox& bar : bars) renderer.fillPixels(bar, kBlack);
 }
 
 }  // namespace
@@ -367,14 +365,33 @@ void Director::drawFrame() {
     renderer_->setWindowFit(fit.scale, fit.offsetX, fit.offsetY, design.height);
     SDL_Renderer* sdl = view_->sdl;
     SDL_SetRenderTarget(sdl, nullptr);
-    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-    SDL_RenderClear(sdl);
+    renderer_->beginWindowFrame(int(out.width), int(out.height));
+    renderer_->fillPixels({0, 0, int(out.width), int(out.height)}, kBlack);
     if (scene_ != nullptr) scene_->visit();
-    coverBars(sdl, out, fit, design);
-    SDL_RenderPresent(sdl);
+    coverBars(*renderer_, out, fit, design);
+    const internal::WindowPlan drawn = renderer_->finishWindowFrame();
+    present(drawn);
   }
   AutoreleasePool::instance().drain();
   ++frames_;
+}
+
+void Director::present(const internal::WindowPlan& drawn) {
+  SDL_Renderer* sdl = view_->sdl;
+  // A window drawn in memory shows only what changed (nothing, when nothing did); anything
+  // else is shown whole, as its back buffer is not kept.
+  if (view_->window == nullptr || !renderer_->drawsInMemory() ||
+      drawn.shown == internal::WindowPlan::Shown::Whole) {
+    SDL_RenderPresent(sdl);
+    return;
+  }
+  SDL_RenderFlush(sdl);
+  if (drawn.shown == internal::WindowPlan::Shown::Nothing) return;
+  const SDL_Rect area{drawn.area.x0, drawn.area.y0, drawn.area.x1 - drawn.area.x0,
+                      drawn.area.y1 - drawn.area.y0};
+  // The window's surface in pixels may differ from its size in window units; a part that
+  // cannot be shown on its own is shown with the rest.
+  if (SDL_UpdateWindowSurfaceRects(view_->window, &area, 1) != 0) SDL_RenderPresent(sdl);
 }
 
 std::vector<double> Director::floorFrameTimes(int width, int height, int scale, int count) {
@@ -407,6 +424,7 @@ std::vector<double> Director::floorFrameTimes(int width, int height, int scale, 
     times.push_back(took.count());
   }
   SDL_DestroyTexture(screen);
+  renderer_->forgetWindow();
   return times;
 }
 
@@ -439,6 +457,8 @@ bool Director::pollEvents() {
         open = false;
         break;
       case SDL_WINDOWEVENT:
+        // Resized, moved, uncovered or refocused: the next frame is drawn and shown whole.
+        if (renderer_ != nullptr) renderer_->forgetWindow();
         switch (e.window.event) {
           case SDL_WINDOWEVENT_CLOSE:
             open = false;

@@ -12,6 +12,7 @@
 #include "platform/engine/geometry.h"
 #include "platform/engine/scheduler.h"
 #include "platform/engine/texture.h"
+#include "platform/engine/window_plan.h"
 
 namespace engine {
 
@@ -132,6 +133,7 @@ class Director {
   // An Enter pressed with Alt toggled the window, so its release is not the game's either.
   bool enterSwallowed_ = false;
   bool handleWindowKey(int sym, unsigned mods, bool down);
+  void present(const internal::WindowPlan& drawn);
 };
 
 }  // namespace engine

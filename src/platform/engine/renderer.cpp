@@ -3,8 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
+#include "platform/engine/content_memo.h"
 #include "platform/engine/view_lifetime.h"
 
 namespace engine {
@@ -69,6 +72,37 @@ int clampedSpans(long long from, long long size, int extent, Span (&out)[3]) {
   return n;
 }
 
+// The first word of each draw written down; the words after it are fixed in number for each
+// kind (a polygon gives its count), so two lists of draws are equal only draw for draw.
+constexpr std::uint32_t kCopyWord = 0x10;
+constexpr std::uint32_t kPolygonWord = 0x11;
+constexpr std::uint32_t kPixelsWord = 0x12;
+
+std::uint32_t bits(float v) {
+  std::uint32_t word = 0;
+  std::memcpy(&word, &v, sizeof word);
+  return word;
+}
+
+std::uint32_t packed(SDL_Color c) {
+  return std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 | std::uint32_t(c.b) << 8 | c.a;
+}
+
+int wholePixel(float v) { return int(std::clamp(v, -1.0e9f, 1.0e9f)); }
+
+// Every pixel a draw over [x0, x1) x [y0, y1) may touch, however SDL rounds its edges.
+internal::PixelBox reachOf(float x0, float y0, float x1, float y1) {
+  return {wholePixel(std::floor(x0)) - 1, wholePixel(std::floor(y0)) - 1,
+          wholePixel(std::ceil(x1)) + 1, wholePixel(std::ceil(y1)) + 1};
+}
+
+// The pixels a box with whole-pixel edges sets; nothing is claimed for any other box.
+internal::PixelBox exactBox(const SDL_FRect& box) {
+  const auto onPixel = [](float v) { return std::floor(v) == v && std::fabs(v) < 1.0e9f; };
+  if (!onPixel(box.x) || !onPixel(box.y) || !onPixel(box.w) || !onPixel(box.h)) return {};
+  return {int(box.x), int(box.y), int(box.x + box.w), int(box.y + box.h)};
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
@@ -78,6 +112,9 @@ Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
 }
 
 Renderer::~Renderer() {
+  for (WindowOp& op : kept_) {
+    if (op.texture != nullptr) op.texture->release();
+  }
   if (scratch_ != nullptr) SDL_DestroyTexture(scratch_);
 }
 
@@ -102,7 +139,13 @@ void Renderer::applyTarget() {
 
 void Renderer::clear(Color4F colour) {
   if (!canDraw(targets_)) return;
+  if (targets_.empty() && keeping_) {
+    // A kept frame sees the window's clear as one of its fills.
+    fillPixels(window_, colour);
+    return;
+  }
   const SDL_Color c = toSDL(colour);
+  if (!targets_.empty()) noteTargetClear(packed(c));
   SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
   SDL_RenderClear(sdl_);
 }
@@ -148,13 +191,16 @@ void Renderer::drawTexture(const Texture& texture, Rect src, float left, float t
       premultiplied ? Color4F{tint.r * tint.a, tint.g * tint.a, tint.b * tint.a, tint.a} : tint);
   // Blended fully faded, a picture leaves every pixel as it was.
   if (c.a == 0 && mode != SDL_BLENDMODE_NONE) return;
-  SDL_SetTextureColorMod(handle, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(handle, c.a);
   // Blending an opaque picture changes no pixel but takes SDL's slowest paths.
   const bool unblended = texture.isOpaque() && c.a == 255;
-  if (unblended) SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
   const float scaleX = to.w / float(sizeX);
   const float scaleY = to.h / float(sizeY);
+  struct Piece {
+    SDL_Rect from;
+    SDL_FRect to;
+  };
+  Piece pieces[9];
+  int pieceCount = 0;
   for (int j = 0; j < rowCount; ++j) {
     const Span& r = rows[j];
     const long long down = (flip & SDL_FLIP_VERTICAL) ? sizeY - r.offset - r.length : r.offset;
@@ -162,18 +208,63 @@ void Renderer::drawTexture(const Texture& texture, Rect src, float left, float t
       const Span& col = columns[i];
       const long long across =
           (flip & SDL_FLIP_HORIZONTAL) ? sizeX - col.offset - col.length : col.offset;
-      const SDL_Rect from{col.start, turned ? height - r.start - r.count : r.start, col.count,
-                          r.count};
-      const SDL_FRect piece{to.x + float(across) * scaleX, to.y + float(down) * scaleY,
-                            float(col.length) * scaleX, float(r.length) * scaleY};
-      if (copyFlip == SDL_FLIP_NONE) {
-        const bool magnified = float(from.w) != piece.w || float(from.h) != piece.h;
-        if (!(software_ && magnified && !unblended && blendMagnified(handle, from, piece))) {
-          SDL_RenderCopyF(sdl_, handle, &from, &piece);
-        }
-      } else {
-        SDL_RenderCopyExF(sdl_, handle, &from, &piece, 0.0, nullptr, SDL_RendererFlip(copyFlip));
+      pieces[pieceCount++] = {
+          {col.start, turned ? height - r.start - r.count : r.start, col.count, r.count},
+          {to.x + float(across) * scaleX, to.y + float(down) * scaleY, float(col.length) * scaleX,
+           float(r.length) * scaleY}};
+    }
+  }
+  const bool toWindow = targets_.empty();
+  if (!toWindow || (keeping_ && !making_)) {
+    const std::array<std::uint32_t, 15> words = {kCopyWord,
+                                                 std::uint32_t(texture.contentId()),
+                                                 std::uint32_t(texture.contentId() >> 32),
+                                                 std::uint32_t(fromX),
+                                                 std::uint32_t(fromY),
+                                                 std::uint32_t(sizeX),
+                                                 std::uint32_t(sizeY),
+                                                 bits(a.x),
+                                                 bits(a.y),
+                                                 bits(b.x),
+                                                 bits(b.y),
+                                                 packed(c),
+                                                 std::uint32_t(mode),
+                                                 std::uint32_t(unblended),
+                                                 std::uint32_t(texture.isLinear())};
+    if (!toWindow) {
+      noteTargetDraw(words);
+    } else {
+      const Piece& only = pieces[0];
+      const bool whole = pieceCount == 1 && copyFlip == SDL_FLIP_NONE;
+      WindowOp op;
+      op.draw.words.assign(words.begin(), words.end());
+      op.draw.reach = reachOf(to.x, to.y, to.x + to.w, to.y + to.h);
+      if (whole && unblended) op.draw.covers = exactBox(only.to);
+      op.draw.cuttable =
+          whole && float(only.from.w) == only.to.w && float(only.from.h) == only.to.h;
+      op.texture = const_cast<Texture*>(&texture);
+      op.src = src;
+      op.left = left;
+      op.top = top;
+      op.right = right;
+      op.bottom = bottom;
+      op.colour = tint;
+      if (keep(std::move(op))) return;
+    }
+  }
+  SDL_SetTextureColorMod(handle, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(handle, c.a);
+  if (unblended) SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
+  for (int k = 0; k < pieceCount; ++k) {
+    const SDL_Rect& from = pieces[k].from;
+    const SDL_FRect& piece = pieces[k].to;
+    if (copyFlip == SDL_FLIP_NONE) {
+      const bool magnified = float(from.w) != piece.w || float(from.h) != piece.h;
+      if (!(software_ && magnified && !unblended && blendMagnified(handle, from, piece))) {
+        SDL_RenderCopyF(sdl_, handle, &from, &piece);
       }
+    } else {
+      SDL_RenderCopyExF(sdl_, handle, &from, &piece, 0.0, nullptr, SDL_RendererFlip(copyFlip));
     }
   }
   if (unblended) SDL_SetTextureBlendMode(handle, mode);
@@ -223,16 +314,45 @@ void Renderer::fillPolygon(const std::vector<Vec2>& points, Color4F colour) {
   const SDL_Color c = toSDL(colour);
   // A clear fill changes no pixel (the logo's fade rests at clear over the whole screen).
   if (c.a == 0) return;
+  const bool box = isAxisAlignedBox(points);
+  const bool toWindow = targets_.empty();
+  if (!toWindow || (keeping_ && !making_)) {
+    std::vector<std::uint32_t>& words = polygonWords_;
+    words.assign({kPolygonWord, packed(c), std::uint32_t(points.size())});
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const Vec2 q = toPixels(points[i]);
+      words.push_back(bits(q.x));
+      words.push_back(bits(q.y));
+      x0 = i == 0 ? q.x : std::min(x0, q.x);
+      y0 = i == 0 ? q.y : std::min(y0, q.y);
+      x1 = i == 0 ? q.x : std::max(x1, q.x);
+      y1 = i == 0 ? q.y : std::max(y1, q.y);
+    }
+    if (!toWindow) {
+      noteTargetDraw(words);
+    } else {
+      WindowOp op;
+      op.kind = WindowOp::Kind::Polygon;
+      op.draw.words = words;
+      op.draw.reach = reachOf(x0, y0, x1, y1);
+      if (box && c.a == 255) op.draw.covers = exactBox({x0, y0, x1 - x0, y1 - y0});
+      op.draw.cuttable = box;
+      op.points = points;
+      op.colour = colour;
+      if (keep(std::move(op))) return;
+    }
+  }
   // An opaque fill blended gives the same pixels by SDL's slowest path.
   SDL_SetRenderDrawBlendMode(sdl_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  if (isAxisAlignedBox(points)) {
+  if (box) {
     // The common case (every filled rectangle of the game) takes the exact, cheap path.
     const Vec2 a = toPixels(points[0]);
     const Vec2 b = toPixels(points[2]);
-    const SDL_FRect box{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
-                        std::fabs(b.y - a.y)};
+    const SDL_FRect rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
+                         std::fabs(b.y - a.y)};
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(sdl_, &box);
+    SDL_RenderFillRectF(sdl_, &rect);
     return;
   }
   std::vector<SDL_Vertex> vertices;
@@ -248,6 +368,127 @@ void Renderer::fillPolygon(const std::vector<Vec2>& points, Color4F colour) {
   }
   SDL_RenderGeometry(sdl_, nullptr, vertices.data(), int(vertices.size()), fan.data(),
                      int(fan.size()));
+}
+
+void Renderer::fillPixels(internal::PixelBox box, Color4F colour) {
+  if (box.empty()) return;
+  const SDL_Color c = toSDL(colour);
+  if (keeping_ && !making_) {
+    WindowOp op;
+    op.kind = WindowOp::Kind::Pixels;
+    op.draw.words = {kPixelsWord,           packed(c),
+                     std::uint32_t(box.x0), std::uint32_t(box.y0),
+                     std::uint32_t(box.x1), std::uint32_t(box.y1)};
+    op.draw.reach = box;
+    op.draw.covers = box;
+    op.draw.cuttable = true;
+    op.box = box;
+    op.colour = colour;
+    if (keep(std::move(op))) return;
+  }
+  const SDL_Rect rect{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+  // The clear ignores a clip, so what a kept frame draws again is filled instead.
+  if (box == window_ && !making_) {
+    SDL_RenderClear(sdl_);
+  } else {
+    SDL_RenderFillRect(sdl_, &rect);
+  }
+}
+
+void Renderer::beginWindowFrame(int width, int height) {
+  const internal::PixelBox window{0, 0, width, height};
+  if (!(window == window_)) windowKnown_ = false;
+  window_ = window;
+  // Only where the window's pixels are memory of our own do they outlast a present.
+  keeping_ = software_;
+  madeEarly_ = false;
+}
+
+bool Renderer::keep(WindowOp op) {
+  if (op.texture != nullptr) op.texture->retain();
+  kept_.push_back(std::move(op));
+  if (!madeEarly_) return true;
+  return false;
+}
+
+void Renderer::make(const WindowOp& op) {
+  making_ = true;
+  switch (op.kind) {
+    case WindowOp::Kind::Copy:
+      drawTexture(*op.texture, op.src, op.left, op.top, op.right, op.bottom, op.colour);
+      break;
+    case WindowOp::Kind::Polygon:
+      fillPolygon(op.points, op.colour);
+      break;
+    case WindowOp::Kind::Pixels:
+      fillPixels(op.box, op.colour);
+      break;
+  }
+  making_ = false;
+}
+
+void Renderer::targetChanging() {
+  if (!keeping_ || madeEarly_) return;
+  for (const WindowOp& op : kept_) {
+    if (op.texture == targets_.back()) {
+      drawKeptNow();
+      return;
+    }
+  }
+}
+
+void Renderer::noteTargetDraw(std::span<const std::uint32_t> words) {
+  targetChanging();
+  if (internal::ContentMemo* memo = targets_.back()->contentMemo()) memo->drew(words);
+}
+
+void Renderer::noteTargetClear(std::uint32_t colour) {
+  targetChanging();
+  if (internal::ContentMemo* memo = targets_.back()->contentMemo()) memo->cleared(colour);
+}
+
+void Renderer::drawKeptNow() {
+  // Drawn whole and in order, over the last frame: the frame starts with a fill of the window.
+  std::vector<Texture*> current = std::move(targets_);
+  targets_.clear();
+  SDL_SetRenderTarget(sdl_, nullptr);
+  for (const WindowOp& op : kept_) make(op);
+  targets_ = std::move(current);
+  applyTarget();
+  madeEarly_ = true;
+}
+
+internal::WindowPlan Renderer::finishWindowFrame() {
+  internal::WindowPlan plan;
+  plan.area = window_;
+  if (!keeping_) return plan;
+  keeping_ = false;
+  std::vector<internal::WindowDraw> draws;
+  draws.reserve(kept_.size());
+  for (const WindowOp& op : kept_) draws.push_back(op.draw);
+  if (!madeEarly_) {
+    plan = internal::planWindow(lastFrame_, draws, window_, windowKnown_);
+    const bool part = plan.shown == internal::WindowPlan::Shown::Part;
+    const SDL_Rect area{plan.area.x0, plan.area.y0, plan.area.x1 - plan.area.x0,
+                        plan.area.y1 - plan.area.y0};
+    for (int index : plan.draws) {
+      // Set before every draw: a stretch through the scratch target leaves the window and
+      // comes back to it.
+      if (part) SDL_RenderSetClipRect(sdl_, &area);
+      make(kept_[std::size_t(index)]);
+    }
+    if (part) SDL_RenderSetClipRect(sdl_, nullptr);
+  }
+  for (WindowOp& op : kept_) {
+    if (op.texture != nullptr) op.texture->release();
+  }
+  kept_.clear();
+  lastFrame_ = std::move(draws);
+  windowKnown_ = true;
+  madeEarly_ = false;
+  return plan;
 }
 
 void Renderer::setWindowFit(float scale, float offsetX, float offsetY, float designHeight) {

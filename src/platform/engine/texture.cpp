@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <unordered_set>
 
+#include "platform/engine/content_memo.h"
 #include "platform/engine/director.h"
 #include "platform/engine/png.h"
 #include "platform/engine/renderer.h"
@@ -113,6 +114,7 @@ Texture* Texture::createWithPNGWhenUsed(std::vector<std::uint8_t> png, const std
     return nullptr;
   }
   auto* texture = new Texture();
+  texture->pictureId_ = internal::freshContentId();
   texture->width_ = width;
   texture->height_ = height;
   texture->pending_ = std::move(png);
@@ -147,6 +149,7 @@ Texture* Texture::adopt(SDL_Texture* handle, int width, int height, bool opaque)
   SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
   auto* texture = new Texture();
+  texture->pictureId_ = internal::freshContentId();
   texture->handle_ = handle;
   texture->width_ = width;
   texture->height_ = height;
@@ -183,10 +186,13 @@ Texture* Texture::createTarget(int width, int height) {
   texture->width_ = width;
   texture->height_ = height;
   texture->target_ = true;
+  texture->memo_ = std::make_unique<internal::ContentMemo>();
   liveTextures().insert(texture);
   texture->autorelease();
   return texture;
 }
+
+std::uint64_t Texture::contentId() const { return memo_ ? memo_->id() : pictureId_; }
 
 Texture::~Texture() {
   // A detached handle was freed with its renderer.
@@ -214,6 +220,8 @@ bool Texture::holdsOnlyOpaquePixels() const {
       !Director::instance().renderer().drawsInMemory()) {
     return false;
   }
+  const std::uint64_t id = contentId();
+  if (id == opaqueCheckedFor_) return opaqueWhenChecked_;
   static std::vector<std::uint8_t> pixels;
   pixels.resize(std::size_t(width_) * std::size_t(height_) * 4);
   SDL_Texture* previous = SDL_GetRenderTarget(sdl);
@@ -221,7 +229,9 @@ bool Texture::holdsOnlyOpaquePixels() const {
       SDL_SetRenderTarget(sdl, handle) == 0 &&
       SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width_ * 4) == 0;
   SDL_SetRenderTarget(sdl, previous);
-  return read && allOpaque(pixels.data(), pixels.size());
+  opaqueCheckedFor_ = read ? id : 0;
+  opaqueWhenChecked_ = read && allOpaque(pixels.data(), pixels.size());
+  return opaqueWhenChecked_;
 }
 
 bool Texture::readPixels(Bitmap& out) const {

@@ -2,6 +2,7 @@
 // A texture in the renderer: RGBA pixels, with nearest or linear filtering.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@
 struct SDL_Texture;
 
 namespace engine {
+
+namespace internal {
+class ContentMemo;
+}
 
 struct Bitmap {
   int width = 0;
@@ -54,6 +59,11 @@ class Texture : public Ref {
   bool holdsOnlyOpaquePixels() const;
   // The pixels in storage order: rows from the top, or for a target from the bottom.
   bool readPixels(Bitmap& out) const;
+  // Equal ids mean equal pixels: a picture keeps its id for life, and a target keeps its id
+  // while it is drawn again the same way (see content_memo.h).
+  std::uint64_t contentId() const;
+  // Where the renderer writes down what it draws into a target; null for a picture.
+  internal::ContentMemo* contentMemo() const { return memo_.get(); }
 
   // Null until a picture made by createWithPNGWhenUsed is decoded (see decodeIfPending).
   SDL_Texture* handle() const { return handle_; }
@@ -73,6 +83,11 @@ class Texture : public Ref {
   bool linear_ = true;
   bool target_ = false;
   mutable bool opaque_ = false;
+  std::uint64_t pictureId_ = 0;
+  std::unique_ptr<internal::ContentMemo> memo_;
+  // The last look at a target's pixels, kept while it holds the same pixels.
+  mutable std::uint64_t opaqueCheckedFor_ = 0;
+  mutable bool opaqueWhenChecked_ = false;
 };
 
 }  // namespace engine
