@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "support/dump_fields.h"
-#include "support/temp_dir.h"
 
 namespace {
 
 using testing_support::dumpInt;
 using testing_support::dumpItem;
+using testing_support::objectsWith;
 
 constexpr int kPlayerXField = 4;
 constexpr int kPlayerYField = 5;
@@ -35,14 +35,11 @@ std::vector<std::string> checkLifts(const std::string& replay,
                                     const std::vector<LiftMoment>& moments) {
   std::vector<int> frames;
   for (const LiftMoment& m : moments) frames.push_back(m.frame);
-  testing_support::TempDir t;
-  const auto r = testing_support::verifyWithDumps(
-      std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/stages/" + replay + ".txt", frames, t.path());
-  EXPECT_EQ(r.run.status, 0) << replay << ": " << r.run.err;
-  if (r.run.status != 0) return {};
-  for (std::size_t k = 0; k < frames.size(); ++k) {
+  const std::vector<std::string> dumps = testing_support::verifiedDumps(
+      std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/stages/" + replay + ".txt", frames);
+  for (std::size_t k = 0; k < dumps.size(); ++k) {
     const LiftMoment& m = moments[k];
-    const std::string& state = r.dumps[k];
+    const std::string& state = dumps[k];
     EXPECT_EQ(dumpInt(state, "weapon"), m.weapon) << m.name;
     EXPECT_EQ(dumpItem(state, "weaponEnergy", m.weapon), m.weaponEnergy) << m.name;
     if (m.x != kAnywhere) {
@@ -52,15 +49,7 @@ std::vector<std::string> checkLifts(const std::string& replay,
       EXPECT_EQ(dumpItem(state, "player", kPlayerYField), m.y) << m.name;
     }
   }
-  return r.dumps;
-}
-
-// How many objects of the dump belong to `damageClass`.
-int enemiesOfClass(const std::string& json, int damageClass) {
-  const std::string key = "\"damageClass\":" + std::to_string(damageClass) + ",";
-  int n = 0;
-  for (std::size_t at = json.find(key); at != std::string::npos; at = json.find(key, at + 1)) ++n;
-  return n;
+  return dumps;
 }
 
 TEST(LiftWeaponReplays, TheBoardLiftsThePlayerOntoTheRockAboveTheQuarryMouth) {
@@ -96,17 +85,9 @@ TEST(LiftWeaponReplays, TheCoilThrowsThePlayerHighAndItsShotsBreakWhatComesOn) {
   const int walkers[] = {0, 0, 1, 1, 1, 0};
   for (std::size_t k = 0; k < dumps.size(); ++k) {
     EXPECT_NE(dumpItem(dumps[k], "scriptVars", kSupportObjVar), 0) << moments[k].name;
-    EXPECT_EQ(enemiesOfClass(dumps[k], kGeodeClass), geodes[k]) << moments[k].name;
-    EXPECT_EQ(enemiesOfClass(dumps[k], kWalkerClass), walkers[k]) << moments[k].name;
+    EXPECT_EQ(objectsWith(dumps[k], "damageClass", kGeodeClass), geodes[k]) << moments[k].name;
+    EXPECT_EQ(objectsWith(dumps[k], "damageClass", kWalkerClass), walkers[k]) << moments[k].name;
   }
-}
-
-// How many objects of the dump run `motion`.
-int objectsRunning(const std::string& json, int motion) {
-  const std::string key = "\"motion\":" + std::to_string(motion) + ",";
-  int n = 0;
-  for (std::size_t at = json.find(key); at != std::string::npos; at = json.find(key, at + 1)) ++n;
-  return n;
 }
 
 // A balloon carries the player up onto the rock; at most three are out at once, each paid
@@ -128,8 +109,8 @@ TEST(LiftWeaponReplays, TheBalloonsCarryThePlayerUpAndNoMoreThanThreeAreOut) {
   for (const BalloonMoment& m : moments) lifts.push_back(m.at);
   const std::vector<std::string> dumps = checkLifts("balloons", lifts);
   for (std::size_t k = 0; k < dumps.size(); ++k) {
-    const int out = objectsRunning(dumps[k], 1204) + objectsRunning(dumps[k], 1212) +
-                    objectsRunning(dumps[k], 1219);
+    const int out = objectsWith(dumps[k], "motion", 1204) + objectsWith(dumps[k], "motion", 1212) +
+                    objectsWith(dumps[k], "motion", 1219);
     EXPECT_EQ(out, moments[k].balloons) << moments[k].at.name;
   }
 }

@@ -75,13 +75,7 @@ TEST(WonWeaponReplays, TheFlashFreezesAndTheSpoutHitsFromBelow) {
   }
 }
 
-// How many objects of the dump have `field` equal to `value`.
-int objectsWith(const std::string& json, const char* field, int value) {
-  const std::string key = "\"" + std::string(field) + "\":" + std::to_string(value) + ",";
-  int n = 0;
-  for (std::size_t at = json.find(key); at != std::string::npos; at = json.find(key, at + 1)) ++n;
-  return n;
-}
+using testing_support::objectsWith;
 
 int objectsOfClass(const std::string& json, int damageClass) {
   return objectsWith(json, "damageClass", damageClass);
@@ -102,19 +96,16 @@ std::vector<std::string> checkFalls(const std::string& replay,
                                     const std::vector<FallMoment>& moments) {
   std::vector<int> frames;
   for (const FallMoment& m : moments) frames.push_back(m.frame);
-  testing_support::TempDir t;
-  const auto r = testing_support::verifyWithDumps(
-      std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/stages/" + replay + ".txt", frames, t.path());
-  EXPECT_EQ(r.run.status, 0) << replay << ": " << r.run.err;
-  if (r.run.status != 0) return {};
-  for (std::size_t k = 0; k < frames.size(); ++k) {
+  const std::vector<std::string> dumps = testing_support::verifiedDumps(
+      std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/stages/" + replay + ".txt", frames);
+  for (std::size_t k = 0; k < dumps.size(); ++k) {
     const FallMoment& m = moments[k];
-    const std::string& state = r.dumps[k];
+    const std::string& state = dumps[k];
     EXPECT_EQ(testing_support::dumpInt(state, "weapon"), m.weapon) << m.name;
     EXPECT_EQ(weaponEnergyOf(state, m.weapon), m.weaponEnergy) << m.name;
     EXPECT_EQ(objectsOfClass(state, m.damageClass), m.enemies) << m.name;
   }
-  return r.dumps;
+  return dumps;
 }
 
 TEST(WonWeaponReplays, TheEmberAndTheGuardBringDownWhatTheyMeet) {

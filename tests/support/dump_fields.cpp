@@ -1,5 +1,7 @@
 #include "support/dump_fields.h"
 
+#include <gtest/gtest.h>
+
 #include <regex>
 
 #include "support/temp_dir.h"
@@ -25,6 +27,13 @@ int dumpItem(const std::string& json, const std::string& key, int index) {
   return std::stoi(json.substr(at));
 }
 
+int objectsWith(const std::string& json, const std::string& field, int value) {
+  const std::string key = "\"" + field + "\":" + std::to_string(value) + ",";
+  int n = 0;
+  for (std::size_t at = json.find(key); at != std::string::npos; at = json.find(key, at + 1)) ++n;
+  return n;
+}
+
 VerifiedReplay verifyWithDumps(const std::string& script, const std::vector<int>& frames,
                                const std::string& dir, const std::vector<std::string>& extra) {
   std::vector<std::string> args = {gamePath(), "--headless", "--save-dir", dir + "/save",
@@ -39,6 +48,14 @@ VerifiedReplay verifyWithDumps(const std::string& script, const std::vector<int>
   for (int frame : frames)
     result.dumps.push_back(readText(dir + "/" + std::to_string(frame) + ".json"));
   return result;
+}
+
+std::vector<std::string> verifiedDumps(const std::string& script, const std::vector<int>& frames) {
+  TempDir t;
+  VerifiedReplay r = verifyWithDumps(script, frames, t.path());
+  if (r.run.status == 0) return std::move(r.dumps);
+  ADD_FAILURE() << script << ": " << r.run.err;
+  return {};
 }
 
 }  // namespace testing_support

@@ -8,6 +8,8 @@ namespace testing_support {
 int dumpInt(const std::string& json, const std::string& key);
 // Item `index` of the number array `"key":[...]`; -12345 when there is none.
 int dumpItem(const std::string& json, const std::string& key, int index);
+// How many objects of the dump have `field` equal to `value` ("damageClass", "motion", ...).
+int objectsWith(const std::string& json, const std::string& field, int value);
 
 }  // namespace testing_support
 
@@ -26,5 +28,8 @@ struct VerifiedReplay {
 // `extra` goes on the command line after them (a screen shot, say).
 VerifiedReplay verifyWithDumps(const std::string& script, const std::vector<int>& frames,
                                const std::string& dir, const std::vector<std::string>& extra = {});
+// The same in a temporary folder of its own: the dumps, or none, with the failure reported,
+// when the replay did not verify.
+std::vector<std::string> verifiedDumps(const std::string& script, const std::vector<int>& frames);
 
 }  // namespace testing_support
