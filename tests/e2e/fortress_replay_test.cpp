@@ -38,6 +38,8 @@ constexpr int kStageSelect = 50;
 constexpr int kPlay = 20;
 constexpr int kBossFight = 110;
 constexpr int kKeepScene = 200;
+constexpr int kContinue = 210;
+constexpr int kContinueMap = 195;
 constexpr int kSceneStage = 36;  // what the scene after the keep sets, and leaves
 constexpr int kAllBosses = 0x57FF;
 constexpr int kFirstFortress = 0x7D7FF;  // the eight bosses and stages 8 to 11
@@ -87,7 +89,12 @@ const FortressRun kRuns[] = {
     {"stage8",
      {{"the mud of the first map", 150, kPlay, 8, 94, 0},
       {"the warden's fight", 1100, kBossFight, 8, 102, 0},
-      {"cleared: the stage select", 1560, kStageSelect, 9, 0, 0x8000}}},
+      {"cleared: the stage select", 1838, kStageSelect, 9, 0, 0x8000}}},
+    // A player who only stands by the boss room's door and fires loses: the boss's attacks
+    // reach the door, and the player falls first.
+    {"stand8",
+     {{"the warden's fight", 200, kBossFight, 8, 102, 0},
+      {"the warden still stands: the continue screen", 530, kContinue, 8, kContinueMap, 0}}},
     {"stage9",
      {{"the armourer's fight", 1100, kBossFight, 9, 113, 0},
       {"cleared: the stage select", 1500, kStageSelect, 10, 0, 0x10000}}},
