@@ -29,6 +29,12 @@ constexpr int kRushGameFile = 2;
 constexpr int kRushEnergyField = 33;
 constexpr int kRushFinishedVar = 90;
 constexpr int kRushAny = -1;
+constexpr int kRushOptions = 180;
+constexpr int kRushContinue = 210;
+constexpr int kRushTitle = 5;
+constexpr int kRushOptionsMap = 196;
+constexpr int kRushContinueMap = 195;
+constexpr std::size_t kRushBestResultOffset = 36;  // place 1 of records table 1 in the save
 
 struct RushCheckpoint {
   const char* name;
@@ -38,7 +44,8 @@ struct RushCheckpoint {
   int gameFile;
   int rushRound;
   int rushBeaten;
-  int energy;  // the player's, or kRushAny
+  int energy;                 // the player's, or kRushAny
+  int bestResult = kRushAny;  // place 1 of records table 1 (the rush's results), or kRushAny
 };
 
 struct RushRun {
@@ -58,6 +65,29 @@ const RushRun kRushRuns[] = {
       {"its drop taken", 830, kRushBossDown, 175, kRushGameFile, 0, 1, 24},
       {"on to the second boss", 860, kRushBeamOut, 172, kRushGameFile, 0, 1, kRushAny},
       {"the second boss's room", 930, kRushBossEntry, 172, kRushGameFile, 0, 1, 24}}},
+    // The rush drew the order 7, 4, 1, 0, 2, 5, 3, 6 (rooms 168 + boss).
+    {"lap",
+     {{"the gate hall, at the gate", 415, kRushPlay, kRushGateHall, kRushPlainFile, 0, 0, 28},
+      {"the first round's caption", 455, kRushCaption, kRushCaptionMap, kRushGameFile, 0, 0,
+       kRushAny},
+      {"boss 7 fallen", 774, kRushBossDown, 175, kRushGameFile, 0, 1, kRushAny},
+      {"boss 4 fallen", 1186, kRushBossDown, 172, kRushGameFile, 0, 2, kRushAny},
+      {"boss 1 fallen", 1543, kRushBossDown, 169, kRushGameFile, 0, 3, kRushAny},
+      {"boss 0 fallen", 1953, kRushBossDown, 168, kRushGameFile, 0, 4, kRushAny},
+      {"boss 2 fallen", 2651, kRushBossDown, 170, kRushGameFile, 0, 5, kRushAny},
+      {"boss 5 fallen", 3047, kRushBossDown, 173, kRushGameFile, 0, 6, kRushAny},
+      {"boss 3 fallen", 3378, kRushBossDown, 171, kRushGameFile, 0, 7, kRushAny},
+      {"boss 6 fallen, the lap's last", 3953, kRushBossDown, 174, kRushGameFile, 0, 8, kRushAny},
+      {"the lap counted, on to a new order's first", 4040, kRushBeamOut, 168, kRushGameFile, 1, 0,
+       kRushAny},
+      {"the second round's caption", 4060, kRushCaption, kRushCaptionMap, kRushGameFile, 1, 0,
+       kRushAny},
+      {"the second round's first fight", 4134, kRushBossFight, 168, kRushGameFile, 1, 0, kRushAny},
+      {"the options over the fight", 4160, kRushOptions, kRushOptionsMap, kRushGameFile, 1, 0,
+       kRushAny, 0},
+      {"the continue screen with the result", 4180, kRushContinue, kRushContinueMap, kRushGameFile,
+       1, 0, kRushAny, 8},
+      {"the title", 4219, kRushTitle, kRushContinueMap, kRushGameFile, 1, 0, kRushAny, 8}}},
 };
 
 TEST(BossRushReplays, EachRunReplaysAndPassesItsCheckpoints) {
@@ -82,6 +112,15 @@ TEST(BossRushReplays, EachRunReplaysAndPassesItsCheckpoints) {
       EXPECT_EQ(dumpInt(d, "rushBeaten"), c.rushBeaten) << where;
       if (c.energy != kRushAny) {
         EXPECT_EQ(dumpItem(d, "player", kRushEnergyField), c.energy) << where;
+      }
+      if (c.bestResult != kRushAny) {
+        EXPECT_EQ(dumpItem(d, "records", 1), c.bestResult) << where;
+        const std::string key = "\"saveArea\":\"";
+        const auto at = d.find(key);
+        ASSERT_NE(at, std::string::npos) << where;
+        EXPECT_EQ(std::stoi(d.substr(at + key.size() + 2 * kRushBestResultOffset, 8), nullptr, 16),
+                  c.bestResult)
+            << where;
       }
       // Every checkpoint lies after the title started the finished game file.
       EXPECT_EQ(dumpItem(d, "scriptVars", kRushFinishedVar), 1) << where;
