@@ -1,6 +1,7 @@
 // The committed runs of the boss rush, from the committed save of a finished game: the gate
-// in stage 14's first hall opens it, each boss is reached through its round's caption, and
-// each replays hash for hash. The checkpoints say where the run must stand on the way.
+// in stage 14's first hall opens it (and stays shut for a file that has not finished), each
+// boss is reached through its round's caption, and each run replays hash for hash. The
+// checkpoints say where the run must stand on the way.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,11 +51,13 @@ struct RushCheckpoint {
 
 struct RushRun {
   const char* replay;
+  int finished;  // script variable 90 at every checkpoint: the game file has seen the ending
   std::vector<RushCheckpoint> checkpoints;
 };
 
 const RushRun kRushRuns[] = {
     {"first_boss",
+     1,
      {{"the gate hall, at the gate", 415, kRushPlay, kRushGateHall, kRushPlainFile, 0, 0, 28},
       {"the beam-out into the rush", 430, kRushBeamOut, 175, kRushGameFile, 0, 0, kRushAny},
       {"the first round's caption", 455, kRushCaption, kRushCaptionMap, kRushGameFile, 0, 0,
@@ -67,6 +70,7 @@ const RushRun kRushRuns[] = {
       {"the second boss's room", 930, kRushBossEntry, 172, kRushGameFile, 0, 1, 24}}},
     // The rush drew the order 7, 4, 1, 0, 2, 5, 3, 6 (rooms 168 + boss).
     {"lap",
+     1,
      {{"the gate hall, at the gate", 415, kRushPlay, kRushGateHall, kRushPlainFile, 0, 0, 28},
       {"the first round's caption", 455, kRushCaption, kRushCaptionMap, kRushGameFile, 0, 0,
        kRushAny},
@@ -88,6 +92,12 @@ const RushRun kRushRuns[] = {
       {"the continue screen with the result", 4180, kRushContinue, kRushContinueMap, kRushGameFile,
        1, 0, kRushAny, 8},
       {"the title", 4219, kRushTitle, kRushContinueMap, kRushGameFile, 1, 0, kRushAny, 8}}},
+    // Up at the gate's place, from a warp that no finished file started, leaves play as it is.
+    {"closed_gate",
+     0,
+     {{"up pressed where the gate would stand", 140, kRushPlay, kRushGateHall, kRushPlainFile, 0, 0,
+       28},
+      {"later", 200, kRushPlay, kRushGateHall, kRushPlainFile, 0, 0, 28}}},
 };
 
 TEST(BossRushReplays, EachRunReplaysAndPassesItsCheckpoints) {
@@ -122,8 +132,7 @@ TEST(BossRushReplays, EachRunReplaysAndPassesItsCheckpoints) {
                   c.bestResult)
             << where;
       }
-      // Every checkpoint lies after the title started the finished game file.
-      EXPECT_EQ(dumpItem(d, "scriptVars", kRushFinishedVar), 1) << where;
+      EXPECT_EQ(dumpItem(d, "scriptVars", kRushFinishedVar), run.finished) << where;
     }
   }
 }
