@@ -19,6 +19,15 @@ void spawnPlacement(GameRecord& r, int i) {
   object.placement() = i;
 }
 
+// A wire that is gone no longer holds the weapon switch and the ladders shut, nor the
+// player up.
+void releaseWire(GameRecord& r) {
+  r.wireObj = 0;
+  r.wireActive = 0;
+  r.wireState = 0;
+  r.wireSubState = 0;
+}
+
 }  // namespace
 
 int GameRecord::SeekObj(int start) {
@@ -48,6 +57,8 @@ void GameRecord::Load_Game() {
       object.clear();
     }
   }
+  // The player's wire and balloons went with the rest.
+  if (wireObj != 0 && wireObj != carriedObj) releaseWire(*this);
   for (int k = 0; k < kBalloons; ++k)
     if (balloonSlot[k] != 0) MarkBalloon(k, 0);
   const int placementsInUse = std::min(objectLimit, kPlacements);
@@ -85,14 +96,7 @@ void GameRecord::DelObj(int i) {
     rideObj = 0;
   }
   if (i == chargeObj) chargeObj = 0;
-  // A wire that flew off the screen or was cleared away no longer holds the weapon switch
-  // and the ladders shut, nor the player up.
-  if (i == wireObj) {
-    wireObj = 0;
-    wireActive = 0;
-    wireState = 0;
-    wireSubState = 0;
-  }
+  if (i == wireObj) releaseWire(*this);
   // A balloon that drifted off the top or was cleared away makes room for the next one.
   for (int k = 0; k < kBalloons; ++k)
     if (balloonSlot[k] == i) MarkBalloon(k, 0);

@@ -114,6 +114,20 @@ TEST_F(Wire, TheReelStopsWhereTheHeadMeetsACeilingOverItsOtherColumn) {
   EXPECT_EQ(player().y(), 152) << "one step of the reel, then the low cell over column 8";
 }
 
+TEST_F(Wire, ANewMapsObjectsTakeTheWireWithThem) {
+  room('#');
+  fire();
+  flyUntilItBites();
+  reelUntilHanging();
+  ASSERT_EQ(c->wireState, 2);
+  c->Load_Game();
+  EXPECT_EQ(c->wireObj, 0);
+  EXPECT_EQ(c->wireActive, 0);
+  EXPECT_EQ(c->wireState, 0) << "no longer hanging from a wire the map change cleared";
+  frame();
+  EXPECT_GT(player().y(), 112) << "falling";
+}
+
 TEST_F(Wire, AWireThatBitesNothingLetsThePlayerGoWhenItLeaves) {
   room('.');
   fire();
