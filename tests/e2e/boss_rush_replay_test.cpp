@@ -36,6 +36,18 @@ constexpr int kRushTitle = 5;
 constexpr int kRushOptionsMap = 196;
 constexpr int kRushContinueMap = 195;
 constexpr std::size_t kRushBestResultOffset = 36;  // place 1 of records table 1 in the save
+constexpr std::size_t kRushProgressAOffset = 16;
+constexpr std::size_t kRushTanksAOffset = 20;
+constexpr int kRushSavedProgressA = 0x3FD7FF;  // what content/saves/rush/ holds for file A
+constexpr int kRushSavedTanksA = 4;
+
+// The save word at `offset` in a dump's save area.
+int savedWord(const std::string& dump, std::size_t offset) {
+  const std::string key = "\"saveArea\":\"";
+  const auto at = dump.find(key);
+  if (at == std::string::npos) return kRushAny;
+  return static_cast<int>(std::stoul(dump.substr(at + key.size() + 2 * offset, 8), nullptr, 16));
+}
 
 struct RushCheckpoint {
   const char* name;
@@ -125,12 +137,12 @@ TEST(BossRushReplays, EachRunReplaysAndPassesItsCheckpoints) {
       }
       if (c.bestResult != kRushAny) {
         EXPECT_EQ(dumpItem(d, "records", 1), c.bestResult) << where;
-        const std::string key = "\"saveArea\":\"";
-        const auto at = d.find(key);
-        ASSERT_NE(at, std::string::npos) << where;
-        EXPECT_EQ(std::stoi(d.substr(at + key.size() + 2 * kRushBestResultOffset, 8), nullptr, 16),
-                  c.bestResult)
-            << where;
+        EXPECT_EQ(savedWord(d, kRushBestResultOffset), c.bestResult) << where;
+        // The rush saves nothing else: the two tanks the lap used and the lap itself leave
+        // file A as it was.
+        EXPECT_EQ(dumpInt(d, "tankCount"), kRushSavedTanksA - 2) << where;
+        EXPECT_EQ(savedWord(d, kRushProgressAOffset), kRushSavedProgressA) << where;
+        EXPECT_EQ(savedWord(d, kRushTanksAOffset), kRushSavedTanksA) << where;
       }
       EXPECT_EQ(dumpItem(d, "scriptVars", kRushFinishedVar), run.finished) << where;
     }
