@@ -238,8 +238,11 @@ void Renderer::drawTexture(const Texture& texture, Rect src, float left, float t
       const bool whole = pieceCount == 1 && copyFlip == SDL_FLIP_NONE;
       WindowOp op;
       op.draw.words.assign(words.begin(), words.end());
-      op.draw.reach = reachOf(to.x, to.y, to.x + to.w, to.y + to.h);
-      if (whole && unblended) op.draw.covers = exactBox(only.to);
+      // A whole copy on whole pixels touches exactly its box, so a cover that is the same
+      // box hides everything under it.
+      const internal::PixelBox exact = whole ? exactBox(only.to) : internal::PixelBox{};
+      op.draw.reach = exact.empty() ? reachOf(to.x, to.y, to.x + to.w, to.y + to.h) : exact;
+      if (unblended) op.draw.covers = exact;
       op.draw.cuttable =
           whole && float(only.from.w) == only.to.w && float(only.from.h) == only.to.h;
       op.texture = const_cast<Texture*>(&texture);
@@ -335,8 +338,10 @@ void Renderer::fillPolygon(const std::vector<Vec2>& points, Color4F colour) {
       WindowOp op;
       op.kind = WindowOp::Kind::Polygon;
       op.draw.words = words;
-      op.draw.reach = reachOf(x0, y0, x1, y1);
-      if (box && c.a == 255) op.draw.covers = exactBox({x0, y0, x1 - x0, y1 - y0});
+      const internal::PixelBox exact =
+          box ? exactBox({x0, y0, x1 - x0, y1 - y0}) : internal::PixelBox{};
+      op.draw.reach = exact.empty() ? reachOf(x0, y0, x1, y1) : exact;
+      if (c.a == 255) op.draw.covers = exact;
       op.draw.cuttable = box;
       op.points = points;
       op.colour = colour;
