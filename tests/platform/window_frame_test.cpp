@@ -179,6 +179,24 @@ TEST_F(TargetContentTest, ATargetKeepsItsIdOnlyWhileItIsDrawnTheSameWay) {
          return target->texture()->contentId();
        },
        false},
+      {"drawn on and on, past what is written down",
+       [&] {
+         target->begin();
+         for (int i = 0; i < 1000; ++i) picture->visit();
+         target->end();
+         return target->texture()->contentId();
+       },
+       false},
+      {"then cleared and drawn",
+       [&] {
+         return redraw({0, 0, 1, 1}, true);
+       },
+       false},
+      {"and drawn the same again",
+       [&] {
+         return redraw({0, 0, 1, 1}, true);
+       },
+       true},
   };
   std::uint64_t last = first;
   for (const Case& c : cases) {

@@ -8,8 +8,9 @@ namespace {
 // description shares once drawing without clears has made the description too long.
 constexpr std::uint32_t kClearedTo = 1;
 constexpr std::uint32_t kUnlike = 2;
-// A few frames of a busy screen's draws; a target that is never cleared stops here.
-constexpr std::size_t kLongestLog = std::size_t(1) << 16;
+// Well over a busy screen's draws in one frame; a target drawn on and on without a clear
+// (whose pixels then never repeat a description) stops here, so it costs little to keep.
+constexpr std::size_t kLongestLog = std::size_t(1) << 13;
 
 }  // namespace
 
