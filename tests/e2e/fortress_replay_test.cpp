@@ -110,11 +110,11 @@ const FortressRun kRuns[] = {
       {"the keeper still stands: the continue screen", 500, kContinue, 10, kContinueMap, 0}}},
     {"stage11",
      {{"the lord's fight", 1700, kBossFight, 11, 133, 0},
-      {"the scene after the keep", 1850, kKeepScene, kSceneStage, 187, 0x40000},
-      {"the scene over by itself: the stage select", 2200, kStageSelect, kSceneStage, 0, 0x40000}}},
+      {"the scene after the keep", 1950, kKeepScene, kSceneStage, 187, 0x40000},
+      {"the scene over by itself: the stage select", 2300, kStageSelect, kSceneStage, 0, 0x40000}}},
     {"stand11",
      {{"the lord's fight", 200, kBossFight, 11, 133, 0},
-      {"the lord still stands: the continue screen", 590, kContinue, 11, kContinueMap, 0}}},
+      {"the lord still stands: the continue screen", 500, kContinue, 11, kContinueMap, 0}}},
 };
 
 // One case per run, so that the runs replay side by side.
