@@ -414,8 +414,7 @@ void Renderer::beginWindowFrame(int width, int height) {
 bool Renderer::keep(WindowOp op) {
   if (op.texture != nullptr) op.texture->retain();
   kept_.push_back(std::move(op));
-  if (!madeEarly_) return true;
-  return false;
+  return !madeEarly_;
 }
 
 void Renderer::make(const WindowOp& op) {
@@ -486,7 +485,7 @@ internal::WindowPlan Renderer::finishWindowFrame() {
     }
     if (part) SDL_RenderSetClipRect(sdl_, nullptr);
   }
-  for (WindowOp& op : kept_) {
+  for (const WindowOp& op : kept_) {
     if (op.texture != nullptr) op.texture->release();
   }
   kept_.clear();
