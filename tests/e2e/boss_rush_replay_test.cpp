@@ -75,35 +75,35 @@ const RushRun kRushRuns[] = {
       {"the first round's caption", 455, kRushCaption, kRushCaptionMap, kRushGameFile, 0, 0,
        kRushAny},
       {"the first boss's fight", 560, kRushBossFight, 175, kRushGameFile, 0, 0, kRushAny},
-      {"the first boss fallen, its drop in the air", 776, kRushBossDown, 175, kRushGameFile, 0, 1,
-       22},
-      {"its drop taken", 830, kRushBossDown, 175, kRushGameFile, 0, 1, 24},
-      {"on to the second boss", 860, kRushBeamOut, 172, kRushGameFile, 0, 1, kRushAny},
-      {"the second boss's room", 930, kRushBossEntry, 172, kRushGameFile, 0, 1, 24}}},
+      {"the first boss fallen", 745, kRushBossDown, 175, kRushGameFile, 0, 1, 28},
+      {"on to the second boss", 788, kRushBeamOut, 172, kRushGameFile, 0, 1, kRushAny},
+      {"the caption again", 812, kRushCaption, kRushCaptionMap, kRushGameFile, 0, 1, kRushAny},
+      {"the second boss's room", 848, kRushBossEntry, 172, kRushGameFile, 0, 1, 28}}},
     // The rush drew the order 7, 4, 1, 0, 2, 5, 3, 6 (rooms 168 + boss).
     {"lap",
      1,
      {{"the gate hall, at the gate", 415, kRushPlay, kRushGateHall, kRushPlainFile, 0, 0, 28},
       {"the first round's caption", 455, kRushCaption, kRushCaptionMap, kRushGameFile, 0, 0,
        kRushAny},
-      {"boss 7 fallen", 774, kRushBossDown, 175, kRushGameFile, 0, 1, kRushAny},
-      {"boss 4 fallen", 1186, kRushBossDown, 172, kRushGameFile, 0, 2, kRushAny},
-      {"boss 1 fallen", 1543, kRushBossDown, 169, kRushGameFile, 0, 3, kRushAny},
-      {"boss 0 fallen", 1953, kRushBossDown, 168, kRushGameFile, 0, 4, kRushAny},
-      {"boss 2 fallen", 2651, kRushBossDown, 170, kRushGameFile, 0, 5, kRushAny},
-      {"boss 5 fallen", 3047, kRushBossDown, 173, kRushGameFile, 0, 6, kRushAny},
-      {"boss 3 fallen", 3378, kRushBossDown, 171, kRushGameFile, 0, 7, kRushAny},
-      {"boss 6 fallen, the lap's last", 3953, kRushBossDown, 174, kRushGameFile, 0, 8, kRushAny},
-      {"the lap counted, on to a new order's first", 4040, kRushBeamOut, 168, kRushGameFile, 1, 0,
+      {"boss 7 fallen", 745, kRushBossDown, 175, kRushGameFile, 0, 1, kRushAny},
+      {"boss 4 fallen", 1104, kRushBossDown, 172, kRushGameFile, 0, 2, 26},
+      {"boss 4's energy drop taken", 1144, kRushBossDown, 172, kRushGameFile, 0, 2, 28},
+      {"boss 1 fallen", 1502, kRushBossDown, 169, kRushGameFile, 0, 3, kRushAny},
+      {"boss 0 fallen", 1874, kRushBossDown, 168, kRushGameFile, 0, 4, kRushAny},
+      {"boss 2 fallen", 2308, kRushBossDown, 170, kRushGameFile, 0, 5, kRushAny},
+      {"boss 5 fallen", 2848, kRushBossDown, 173, kRushGameFile, 0, 6, kRushAny},
+      {"boss 3 fallen", 3196, kRushBossDown, 171, kRushGameFile, 0, 7, kRushAny},
+      {"boss 6 fallen, the lap's last", 3546, kRushBossDown, 174, kRushGameFile, 0, 8, kRushAny},
+      {"the lap counted, on to a new order's first", 3598, kRushBeamOut, 171, kRushGameFile, 1, 0,
        kRushAny},
-      {"the second round's caption", 4060, kRushCaption, kRushCaptionMap, kRushGameFile, 1, 0,
+      {"the second round's caption", 3618, kRushCaption, kRushCaptionMap, kRushGameFile, 1, 0,
        kRushAny},
-      {"the second round's first fight", 4134, kRushBossFight, 168, kRushGameFile, 1, 0, kRushAny},
-      {"the options over the fight", 4160, kRushOptions, kRushOptionsMap, kRushGameFile, 1, 0,
+      {"the second round's first fight", 3694, kRushBossFight, 171, kRushGameFile, 1, 0, kRushAny},
+      {"the options over the fight", 3718, kRushOptions, kRushOptionsMap, kRushGameFile, 1, 0,
        kRushAny, 0},
-      {"the continue screen with the result", 4180, kRushContinue, kRushContinueMap, kRushGameFile,
+      {"the continue screen with the result", 3738, kRushContinue, kRushContinueMap, kRushGameFile,
        1, 0, kRushAny, 8},
-      {"the title", 4219, kRushTitle, kRushContinueMap, kRushGameFile, 1, 0, kRushAny, 8}}},
+      {"the title", 3778, kRushTitle, kRushContinueMap, kRushGameFile, 1, 0, kRushAny, 8}}},
     // Up at the gate's place, from a warp that no finished file started, leaves play as it is.
     {"closed_gate",
      0,
@@ -138,9 +138,9 @@ TEST(BossRushReplays, EachRunReplaysAndPassesItsCheckpoints) {
       if (c.bestResult != kRushAny) {
         EXPECT_EQ(dumpItem(d, "records", 1), c.bestResult) << where;
         EXPECT_EQ(savedWord(d, kRushBestResultOffset), c.bestResult) << where;
-        // The rush saves nothing else: the two tanks the lap used and the lap itself leave
-        // file A as it was.
-        EXPECT_EQ(dumpInt(d, "tankCount"), kRushSavedTanksA - 2) << where;
+        // The rush saves nothing else: the tank the lap used and the lap itself leave file A
+        // as it was.
+        EXPECT_EQ(dumpInt(d, "tankCount"), kRushSavedTanksA - 1) << where;
         EXPECT_EQ(savedWord(d, kRushProgressAOffset), kRushSavedProgressA) << where;
         EXPECT_EQ(savedWord(d, kRushTanksAOffset), kRushSavedTanksA) << where;
       }
