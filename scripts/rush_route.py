@@ -13,7 +13,7 @@ state between runs), so a route takes some minutes. Run it from the repository r
 a build, then put the events under the lap's header and record the hashes anew:
 
     scripts/rush_route.py --out /tmp/lap-events.txt
-    python3 /work/notes/rerecord.py tests/e2e/rush/lap.txt FRAMES   # with the new events
+    scripts/rehash.py tests/e2e/rush/lap.txt FRAMES   # with the new events
 """
 import argparse
 import json
