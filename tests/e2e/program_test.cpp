@@ -121,16 +121,17 @@ TEST(Program, ARecordingReplaysItselfHashForHash) {
   TempDir t;
   std::string script = t.write("in.txt",
                                "20 key Z down\n22 key Z up\n40 touch 0 down 141 68\n"
-                               "41 touch 0 up 141 68\n50 back\n130 key Left down\n");
+                               "41 touch 0 up 141 68\n50 back\n70 pad jump down\n"
+                               "72 pad jump up\n130 key Left down\n");
   std::string recording = t.file("rec.txt");
   auto r = runProgram({testing_support::gamePath(), "--headless", "--frames", "130", "--seed", "4",
                        "--save-dir", t.file("save1"), "--input", script, "--record", recording});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string rec = testing_support::readText(recording);
-  for (const char* line :
-       {"#vantor-input 1\n", "#seed 4\n", "#setting keys ", "\n20 key Z down\n",
-        "\n40 touch 0 down 141 68\n", "\n50 key Escape down\n", "\n50 key Escape up\n",
-        "\n130 key Left down\n", "\n#hash 60 ", "\n#hash 120 "}) {
+  for (const char* line : {"#vantor-input 1\n", "#seed 4\n", "#setting keys ", "\n20 key Z down\n",
+                           "\n40 touch 0 down 141 68\n", "\n50 key Escape down\n",
+                           "\n50 key Escape up\n", "\n70 pad jump down\n", "\n72 pad jump up\n",
+                           "\n130 key Left down\n", "\n#hash 60 ", "\n#hash 120 "}) {
     EXPECT_NE(rec.find(line), std::string::npos) << line << " in\n" << rec;
   }
   auto replay = runProgram({testing_support::gamePath(), "--headless", "--save-dir",

@@ -74,6 +74,7 @@ bool parseScriptEvent(const std::vector<std::string>& words, ScriptEvent& out, s
   out.text = joinWords(words);
   if (kind == "back") {
     if (words.size() != 1) return error = "'back' takes no arguments", false;
+    out.observed = true;
     out.run = [] {
       dispatcher().dispatchKey(engine::key::Back, true);
       dispatcher().dispatchKey(engine::key::Back, false);
@@ -87,6 +88,7 @@ bool parseScriptEvent(const std::vector<std::string>& words, ScriptEvent& out, s
     engine::KeyCode code = engine::keyCodeFromName(words[1]);
     if (code == engine::key::None) return error = "unknown key name '" + words[1] + "'", false;
     const bool down = words[2] == "down";
+    out.observed = true;
     out.run = [code, down] { dispatcher().dispatchKey(code, down); };
     return true;
   }
@@ -108,6 +110,7 @@ bool parseScriptEvent(const std::vector<std::string>& words, ScriptEvent& out, s
     } else {
       return error = "touch phase must be down, move or up", false;
     }
+    out.observed = true;
     out.run = [phase, id, x, y] { dispatcher().dispatchTouch(phase, int(id), {x, y}); };
     return true;
   }
@@ -116,7 +119,7 @@ bool parseScriptEvent(const std::vector<std::string>& words, ScriptEvent& out, s
     std::vector<std::string> rest(words.begin() + 1, words.end());
     if (!(*parser)(rest, action, error)) return false;
     out.run = std::move(action.run);
-    if (!action.text.empty()) out.text = kind + " " + action.text;
+    if (!action.text.empty()) out.text = action.text;
     return true;
   }
   error = "unknown event '" + kind + "'";

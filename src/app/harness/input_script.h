@@ -14,6 +14,9 @@ struct ScriptEvent {
   int line = 0;
   std::function<void()> run;
   std::string text;  // the event after the frame number, as written back
+  // Keys, touches and the back key reach the engine's event observers, which a recording
+  // listens to; the other kinds are written to a recording by the runner itself.
+  bool observed = false;
 };
 
 struct InputScript {

@@ -174,11 +174,14 @@ int runFrames(const Options& options, engine::Application& application, InputScr
   FrameTimes times;
   const bool timed = !options.frameTimes.empty();
   FrameLoopHooks hooks;
-  // Script events run before their frame's update; a recording writes them for that frame
-  // too, as they are dispatched through the observers above.
+  // Script events run before their frame's update, and a recording made meanwhile writes
+  // them for that frame too (through the observers above, or here for the pad's), so that
+  // it is a whole replay of the run.
   hooks.beforeFrame = [&](long long frame) {
     for (; next < script.events.size() && script.events[next].frame <= frame; ++next) {
-      script.events[next].run();
+      const ScriptEvent& e = script.events[next];
+      if (!e.observed && recorder.isOpen()) recorder.event(frame, e.text);
+      e.run();
     }
     if (timed) times.frameStarts();
   };
