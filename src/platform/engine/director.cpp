@@ -48,6 +48,8 @@ struct Director::View {
   bool headless = false;
   int scale = 0;
   bool integerScale = false;
+  Size wholePixels;
+  float wholeUnit = 1.0f;
   bool pauseOnFocusLoss = true;
   Size deviceScreen;
   SDL_Window* window = nullptr;
@@ -76,6 +78,14 @@ struct Director::View {
       SDL_GetRendererOutputSize(sdl, &w, &h);
     }
     return {float(w), float(h)};
+  }
+
+  internal::ViewFit fit(Size design) const {
+    if (!integerScale) return internal::fitDesign(outputSize(), design);
+    const bool sized = wholePixels.width > 0.0f && wholePixels.height > 0.0f;
+    return internal::fitDesign(
+        outputSize(), design,
+        sized ? internal::PixelGrid{wholeUnit, wholePixels} : internal::PixelGrid{1.0f, design});
   }
 
   // Window coordinates (which differ from pixels on a high-density display) to pixels.
@@ -200,6 +210,8 @@ bool Director::createView(const ViewConfig& config, std::string& error) {
   view->headless = config.headless;
   view->scale = std::max(0, config.scale);
   view->integerScale = config.integerScale;
+  view->wholePixels = config.wholePixels;
+  view->wholeUnit = config.wholeUnit;
   view->pauseOnFocusLoss = config.pauseOnFocusLoss;
   view->deviceScreen = config.deviceScreen;
   const Size design = designSet_ ? design_ : kDefaultDesign;
@@ -327,8 +339,7 @@ void Director::setDesignResolutionSize(float width, float height, ResolutionPoli
 Vec2 Director::windowToDesign(float x, float y) const {
   const Size design = visibleSize();
   if (view_ == nullptr) return {x, design.height - y};
-  return internal::outputToDesign(
-      internal::fitDesign(view_->outputSize(), design, view_->integerScale), design, x, y);
+  return internal::outputToDesign(view_->fit(design), design, x, y);
 }
 
 void Director::runWithScene(Scene* scene) {
@@ -361,7 +372,7 @@ void Director::drawFrame() {
   if (view_ != nullptr) {
     const Size out = view_->outputSize();
     const Size design = visibleSize();
-    const internal::ViewFit fit = internal::fitDesign(out, design, view_->integerScale);
+    const internal::ViewFit fit = view_->fit(design);
     renderer_->setWindowFit(fit.scale, fit.offsetX, fit.offsetY, design.height);
     SDL_Renderer* sdl = view_->sdl;
     SDL_SetRenderTarget(sdl, nullptr);
@@ -570,11 +581,26 @@ bool Director::readScreen(Bitmap& out) const {
       SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) == 0;
   SDL_SetRenderTarget(sdl, nullptr);
   SDL_DestroyTexture(picture);
-  const internal::ViewFit fit =
-      internal::fitDesign(view_->outputSize(), design, view_->integerScale);
+  const internal::ViewFit fit = view_->fit(design);
   renderer_->setWindowFit(fit.scale, fit.offsetX, fit.offsetY, design.height);
   if (!ok) out = Bitmap{};
   return ok;
+}
+
+bool Director::readWindow(Bitmap& out) const {
+  out = Bitmap{};
+  if (view_ == nullptr || view_->window == nullptr || !renderer_->drawsInMemory()) return false;
+  const Size size = view_->outputSize();
+  out.width = int(size.width);
+  out.height = int(size.height);
+  out.rgba.resize(std::size_t(out.width) * std::size_t(out.height) * 4);
+  SDL_SetRenderTarget(view_->sdl, nullptr);
+  if (SDL_RenderReadPixels(view_->sdl, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(),
+                           out.width * 4) != 0) {
+    out = Bitmap{};
+    return false;
+  }
+  return true;
 }
 
 bool Director::handleWindowKey(int sym, unsigned mods, bool down) {
