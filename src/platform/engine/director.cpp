@@ -19,6 +19,7 @@
 #include "platform/engine/touch_slots.h"
 #include "platform/engine/view_fit.h"
 #include "platform/engine/view_lifetime.h"
+#include "platform/engine/window_bounds.h"
 
 namespace engine {
 
@@ -31,15 +32,15 @@ constexpr int kWindowMargin = 64;
 
 int whole(float v) { return std::max(1, int(std::ceil(v))); }
 
-// A remembered place is used only where the window's centre is on a display now: a monitor
-// unplugged since would otherwise open it out of sight.
-bool onSomeDisplay(int x, int y, int w, int h) {
+// The display a remembered place puts the window's centre on, or -1 when it lies on none
+// now (a monitor unplugged since).
+int displayHolding(int x, int y, int w, int h) {
   const SDL_Point centre{x + w / 2, y + h / 2};
   for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
     SDL_Rect bounds;
-    if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&centre, &bounds)) return true;
+    if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&centre, &bounds)) return i;
   }
-  return false;
+  return -1;
 }
 
 }  // namespace
@@ -231,9 +232,22 @@ bool Director::createView(const ViewConfig& config, std::string& error) {
     }
     int x = SDL_WINDOWPOS_CENTERED;
     int y = SDL_WINDOWPOS_CENTERED;
-    if (config.windowPositionSet && onSomeDisplay(config.windowX, config.windowY, w, h)) {
+    const int display =
+        config.windowPositionSet ? displayHolding(config.windowX, config.windowY, w, h) : -1;
+    if (display >= 0) {
       x = config.windowX;
       y = config.windowY;
+    }
+    // A remembered window is opened wholly on the screen of now: a smaller screen, or a
+    // fullscreen size kept by mistake, would hang it past the edges.
+    SDL_Rect usable;
+    if (view->scale == 0 && SDL_GetDisplayUsableBounds(std::max(0, display), &usable) == 0) {
+      const internal::WindowBounds kept = internal::keepOnScreen(
+          {x, y, w, h}, {usable.x, usable.y, usable.w, usable.h}, display >= 0);
+      x = kept.x;
+      y = kept.y;
+      w = kept.width;
+      h = kept.height;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -629,8 +643,20 @@ bool Director::handleWindowKey(int sym, unsigned mods, bool down) {
 
 bool Director::setFullscreen(bool on) {
   if (view_ == nullptr || view_->window == nullptr) return false;
-  if (on && !isFullscreen()) windowPlacement(view_->windowed);
-  return SDL_SetWindowFullscreen(view_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+  const bool was = isFullscreen();
+  if (on && !was) windowPlacement(view_->windowed);
+  if (SDL_SetWindowFullscreen(view_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    return false;
+  }
+  // Back in a window, it takes the size and place it had before. With no window manager to
+  // do that, SDL would go on reporting the screen's size as the window's, and that size
+  // would be kept for the next start.
+  const WindowPlacement& before = view_->windowed;
+  if (!on && was && before.width > 0 && before.height > 0) {
+    SDL_SetWindowSize(view_->window, before.width, before.height);
+    SDL_SetWindowPosition(view_->window, before.x, before.y);
+  }
+  return true;
 }
 
 bool Director::isFullscreen() const {
