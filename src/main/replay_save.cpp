@@ -8,7 +8,7 @@
 #include "app/harness_hooks.h"
 #include "device/lib_file_manager.h"
 #include "platform/engine/files.h"
-#include "world/save_layout.h"
+#include "world/record/save_layout.h"
 
 namespace vantor_main {
 
