@@ -4,8 +4,7 @@
 # tests, the formatting check, the fuzzing and the package checks need (test.sh). A name
 # this Debian release does not have is left out with one line saying so.
 set -euo pipefail
-play=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
-      libpng-dev fonts-liberation2)
+play=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libpng-dev)
 tests=(libgtest-dev clang clang-format lintian desktop-file-utils appstream)
 wanted=("${play[@]}")
 case "${1:-}" in
