@@ -19,6 +19,7 @@
 #include "main/wiring.h"
 #include "platform/engine/director.h"
 #include "platform/engine/files.h"
+#include "platform/engine/printable.h"
 #include "screens/canvas_factory.h"
 
 namespace {
@@ -132,10 +133,16 @@ int main(int argc, char** argv) {
 
   app::InputScript script;
   if (!options.inputFile.empty()) {
-    auto text = engine::FileUtils::readFile(options.inputFile);
-    if (!text) return fail("cannot read the input script '" + options.inputFile + "'");
-    if (!app::parseInputScript(std::string(text->begin(), text->end()), script, error)) {
-      return fail(options.inputFile + ":" + error);
+    const engine::FileRead text =
+        engine::FileUtils::readFileWithin(options.inputFile, engine::kPlayerTextLimit);
+    if (!text.bytes) {
+      return fail("the input script " + engine::printable(options.inputFile) + " cannot be read (" +
+                  (text.missing ? std::string("no such file") : text.problem) +
+                  "); nothing is run");
+    }
+    if (!app::parseInputScript(std::string(text.bytes->begin(), text.bytes->end()), script,
+                               error)) {
+      return fail(engine::printable(options.inputFile + ":" + error));
     }
   }
   for (const auto& [name, value] : script.settings) {
@@ -144,12 +151,12 @@ int main(int argc, char** argv) {
       if (setting.name != name) continue;
       known = true;
       if (!setting.apply(value, error)) {
-        return fail(options.inputFile + ": setting " + name + ": " + error);
+        return fail(engine::printable(options.inputFile + ": setting " + name + ": " + error));
       }
     }
     if (!known) {
       std::fprintf(stderr, "vantor: %s: setting '%s' is not known here; ignored\n",
-                   options.inputFile.c_str(), name.c_str());
+                   engine::printable(options.inputFile).c_str(), engine::printable(name).c_str());
     }
   }
   // A replay never plays on the player's own save: one recorded without its save block
