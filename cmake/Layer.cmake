@@ -16,7 +16,7 @@ endfunction()
 # and the shared test main (which selects SDL's dummy drivers).
 function(vantor_test name)
   cmake_parse_arguments(T "" "DIR" "DEPS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${T_DIR}/*.cpp)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${T_DIR}/*.cpp)
   if(NOT srcs)
     return()
   endif()

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "fuzz/canvas_host.h"
-#include "world/tile_attributes.h"
+#include "world/map/tile_attributes.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "fuzz/canvas_host.h"
-#include "world/data_files.h"
+#include "world/record/data_files.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "world/game_record.h"
+#include "world/record/game_record.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static world::GameRecord record;

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "world/data_files.h"
+#include "world/record/data_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static world::GameRecord record;

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "fuzz/canvas_host.h"
-#include "world/data_files.h"
-#include "world/tile_attributes.h"
+#include "world/map/tile_attributes.h"
+#include "world/record/data_files.h"
 
 namespace {
 

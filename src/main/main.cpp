@@ -14,6 +14,7 @@
 #include "app/harness_hooks.h"
 #include "app/lib_display.h"
 #include "formats/validate.h"
+#include "handset/render_manager.h"
 #include "input/key_bindings.h"
 #include "main/replay_save.h"
 #include "main/wiring.h"
@@ -23,6 +24,8 @@
 #include "screens/canvas_factory.h"
 
 namespace {
+
+constexpr float kHandsetScreen = 240.0f;
 
 int fail(const std::string& message) {
   std::fprintf(stderr, "vantor: %s\n", message.c_str());
@@ -176,6 +179,9 @@ int main(int argc, char** argv) {
   view.scale = options.scale;
   view.fullscreen = options.fullscreen;
   view.integerScale = options.integerScale;
+  // Integer scaling keeps the handset's screen square-pixelled; the pad area lies around it.
+  view.wholePixels = {kHandsetScreen, kHandsetScreen};
+  view.wholeUnit = kelp_lib::Lib_Render_Manager::ScreenScale;
   view.pauseOnFocusLoss = options.pauseOnFocusLoss;
   if (options.deviceScreenSet) view.deviceScreen = options.deviceScreen;
   if (options.scale == 0) {

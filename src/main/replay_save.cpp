@@ -10,7 +10,7 @@
 #include "device/lib_file_manager.h"
 #include "platform/engine/files.h"
 #include "platform/engine/printable.h"
-#include "world/save_layout.h"
+#include "world/record/save_layout.h"
 
 namespace vantor_main {
 

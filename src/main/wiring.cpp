@@ -19,7 +19,7 @@
 #include "screens/canvas_factory.h"
 #include "sound/lib_sound_ck_manager.h"
 #include "sound/sound_snapshot.h"
-#include "world/play_warp.h"
+#include "world/play/play_warp.h"
 
 namespace vantor_main {
 

@@ -4,8 +4,8 @@
 #include "handset/graphics_helpers.h"
 #include "screens/screen_steps.h"
 #include "sound/canvas_sound.h"
-#include "world/data_files.h"
 #include "world/my_canvas.h"
+#include "world/record/data_files.h"
 #include "world/state_codes.h"
 
 namespace {

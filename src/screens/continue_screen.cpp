@@ -8,7 +8,7 @@
 #include "screens/screen_steps.h"
 #include "sound/canvas_sound.h"
 #include "world/my_canvas.h"
-#include "world/screen_flash.h"
+#include "world/play/screen_flash.h"
 #include "world/state_codes.h"
 
 namespace {

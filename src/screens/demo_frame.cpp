@@ -5,7 +5,7 @@
 #include "screens/title.h"
 #include "sound/canvas_sound.h"
 #include "world/my_canvas.h"
-#include "world/screen_flash.h"
+#include "world/play/screen_flash.h"
 
 namespace {
 

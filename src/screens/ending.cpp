@@ -11,10 +11,10 @@
 #include "input/lib_multi_input.h"
 #include "screens/scene_steps.h"
 #include "sound/canvas_sound.h"
-#include "world/damage_table.h"
+#include "world/hit/damage_table.h"
 #include "world/my_canvas.h"
-#include "world/save_layout.h"
-#include "world/screen_flash.h"
+#include "world/play/screen_flash.h"
+#include "world/record/save_layout.h"
 #include "world/state_codes.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "screens/layout_chooser.h"
 #include "sound/canvas_sound.h"
 #include "world/my_canvas.h"
-#include "world/save_layout.h"
+#include "world/record/save_layout.h"
 #include "world/state_codes.h"
 
 void MyCanvas::Loop_KeyCfg() {

@@ -2,7 +2,7 @@
 #include "app/lib_display.h"
 #include "device/google_play_games_manager.h"
 #include "world/my_canvas.h"
-#include "world/save_layout.h"
+#include "world/record/save_layout.h"
 #include "world/state_codes.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "screens/menus.h"
 #include "screens/scene_steps.h"
 #include "world/my_canvas.h"
-#include "world/screen_flash.h"
+#include "world/play/screen_flash.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "screens/scene_steps.h"
 #include "sound/canvas_sound.h"
 #include "world/my_canvas.h"
-#include "world/save_layout.h"
+#include "world/record/save_layout.h"
 #include "world/state_codes.h"
 
 namespace {

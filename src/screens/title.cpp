@@ -7,7 +7,7 @@
 #include "input/lib_multi_input.h"
 #include "sound/canvas_sound.h"
 #include "world/my_canvas.h"
-#include "world/save_layout.h"
+#include "world/record/save_layout.h"
 #include "world/state_codes.h"
 
 namespace {

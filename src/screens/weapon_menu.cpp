@@ -7,7 +7,7 @@
 #include "screens/weapon_cursor.h"
 #include "sound/canvas_sound.h"
 #include "world/my_canvas.h"
-#include "world/player_numbers.h"
+#include "world/player/player_numbers.h"
 #include "world/state_codes.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // One frame of the game canvas, in its fixed order. The canvas supplies the steps; the
 // order, the skipped frames and the re-entrancy guard live here.
-#include "world/game_record.h"
+#include "world/record/game_record.h"
 
 class KeyInput;
 

@@ -16,9 +16,9 @@
 #include "input/pad_handover.h"
 #include "platform/engine/label.h"
 #include "sound/lib_sound_ck_manager.h"
-#include "world/play_warp.h"
-#include "world/record_dump.h"
-#include "world/save_layout.h"
+#include "world/play/play_warp.h"
+#include "world/record/record_dump.h"
+#include "world/record/save_layout.h"
 #include "world/state_codes.h"
 
 namespace {

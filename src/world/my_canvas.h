@@ -21,7 +21,7 @@
 #include "input/virtual_pad.h"
 #include "sound/sound_player.h"
 #include "world/canvas_frame.h"
-#include "world/game_record.h"
+#include "world/record/game_record.h"
 
 namespace world {
 struct ShotSpec;

@@ -1,6 +1,6 @@
 #include <cstdlib>
 
-#include "world/game_record.h"
+#include "world/record/game_record.h"
 
 namespace world {
 

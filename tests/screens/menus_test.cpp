@@ -3,8 +3,8 @@
 #include "input/desktop_input.h"
 #include "platform/host/bridge.h"
 #include "screens/canvas_fixture.h"
-#include "world/player_numbers.h"
-#include "world/save_layout.h"
+#include "world/player/player_numbers.h"
+#include "world/record/save_layout.h"
 
 namespace screens_test {
 namespace {

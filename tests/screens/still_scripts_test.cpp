@@ -6,7 +6,7 @@
 #include "formats/motion_pack.h"
 #include "formats/motion_source.h"
 #include "screens/canvas_fixture.h"
-#include "world/data_files.h"
+#include "world/record/data_files.h"
 
 namespace screens_test {
 namespace {
