@@ -10,6 +10,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <set>
+
+#include "platform/engine/printable.h"
 
 namespace fs = std::filesystem;
 
@@ -91,10 +95,21 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
   return fs::is_regular_file(path, ec) ? path : std::string();
 }
 
-std::optional<Bytes> FileUtils::getDataFromFile(const std::string& name) const {
+std::optional<Bytes> FileUtils::getDataFromFile(const std::string& name, std::size_t limit) const {
   std::string path = fullPathForFilename(name);
   if (path.empty()) return std::nullopt;
-  return readFile(path);
+  FileRead read = readFileWithin(path, limit);
+  if (!read.bytes) {
+    static std::mutex mutex;
+    static std::set<std::string> told;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (told.insert(path).second) {
+      std::fprintf(stderr, "vantor: %s: cannot be read (%s); the game goes on without it\n",
+                   printable(path).c_str(),
+                   read.missing ? "gone since the start" : read.problem.c_str());
+    }
+  }
+  return std::move(read.bytes);
 }
 
 std::optional<Bytes> FileUtils::readFile(const std::string& path) {

@@ -53,7 +53,11 @@ class FileUtils {
   // no such file exists.
   std::string fullPathForFilename(const std::string& name) const;
   bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
-  std::optional<Bytes> getDataFromFile(const std::string& name) const;
+  // A data file of at most `limit` bytes. One that is there but cannot be read (refused by
+  // the system, past the limit, gone since it was found) gives nothing, as a missing one
+  // does, with one line on stderr the first time.
+  std::optional<Bytes> getDataFromFile(const std::string& name,
+                                       std::size_t limit = kLargestFile) const;
 
   // Reads a whole file at a full path, of at most kLargestFile bytes; nothing when it
   // cannot (readFileWithin says why).
