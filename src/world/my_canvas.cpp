@@ -33,6 +33,7 @@ void MyCanvas::setStateDispatch(StateDispatch dispatch) { registeredDispatch = d
 void MyCanvas::Repaint() {
   world::applyPendingWarp(*this);
   if (registeredDispatch != nullptr) registeredDispatch(*this);
+  DrawSaveNotice();
 }
 
 MyCanvas::MyCanvas() {
