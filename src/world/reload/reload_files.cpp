@@ -30,6 +30,24 @@ void add(std::vector<std::string>& list, const std::string& what) {
   list.push_back(what);
 }
 
+// Whether map m of the pack is a whole record: a pack without the map the player is on
+// would leave it in the outside cells, which read as a boss's room.
+bool holdsMap(const Bytes& pack, int m) {
+  if (m < 0) return false;
+  std::size_t at = 0;
+  for (int k = 0;; ++k) {
+    if (pack.size() - at < 9) return false;
+    const std::size_t length = std::size_t(pack[at]) << 24 | std::size_t(pack[at + 1]) << 16 |
+                               std::size_t(pack[at + 2]) << 8 | pack[at + 3];
+    if (length > pack.size() - at - 4) return false;
+    if (k == m) {
+      const std::size_t cells = std::size_t(pack[at + 7]) * pack[at + 8];
+      return cells <= std::size_t(kMapCells) && 5 + cells + 10 <= length;
+    }
+    at += 4 + length;
+  }
+}
+
 // "png/12.png" gives 12; -1 for any other name.
 int pictureNumber(const std::string& name) {
   constexpr std::string_view kPrefix = "png/";
@@ -83,6 +101,11 @@ void takeOne(MyCanvas& c, const std::string& name, Changes& out) {
   if (name == "map/map.pac") {
     Bytes pack = MyCanvas::loadDataFile(name);
     if (pack.empty()) return;
+    if (!holdsMap(pack, c.mapNo)) {
+      add(out.later,
+          name + " (it holds no map " + std::to_string(c.mapNo) + "; the last good pack stays)");
+      return;
+    }
     c.mapPack = std::move(pack);
     out.mapPack = true;
   } else if (name == "bin/all.mhd") {
