@@ -15,6 +15,7 @@
 #include "platform/engine/director.h"
 #include "platform/engine/draw_node.h"
 #include "platform/engine/label.h"
+#include "support/label_font.h"
 
 using handset_test::HeadlessScreen;
 using handset_test::opaque;
@@ -371,7 +372,7 @@ Box inkBox(const engine::Bitmap& b) {
 using OverlayText = HeadlessScreen;
 
 TEST_F(OverlayText, TextLandsInTheOverlayAtThreeTimesThePosition) {
-  if (engine::systemFontPath().empty()) GTEST_SKIP() << "no system font installed";
+  testing_support::useBlockLabelFont();
   GraphicsBrew g(nullptr);
   g.setColor(0xFFFFFF);
   // drawString places text 24 left and 8 up of the point given: handset (40, 30).
@@ -390,7 +391,7 @@ TEST_F(OverlayText, TextLandsInTheOverlayAtThreeTimesThePosition) {
 
 // The overlay is only composed while it holds text, and text never outlives its frame.
 TEST_F(OverlayText, TheOverlayShowsTextOnlyInTheFramesThatDrawIt) {
-  if (engine::systemFontPath().empty()) GTEST_SKIP() << "no system font installed";
+  testing_support::useBlockLabelFont();
   GraphicsBrew g(nullptr);
   g.setColor(0xFFFFFF);
   const bool frames[] = {true, false, false, true, true, false};
@@ -405,7 +406,7 @@ TEST_F(OverlayText, TheOverlayShowsTextOnlyInTheFramesThatDrawIt) {
 }
 
 TEST_F(OverlayText, CentredTextIgnoresX) {
-  if (engine::systemFontPath().empty()) GTEST_SKIP() << "no system font installed";
+  testing_support::useBlockLabelFont();
   GraphicsBrew g(nullptr);
   g.setColor(0xFFFFFF);
   g.drawString("HH", 5, 100, 0, 12);
@@ -422,7 +423,7 @@ TEST_F(OverlayText, CentredTextIgnoresX) {
 }
 
 TEST_F(OverlayText, ClippedTextIsCutToItsBox) {
-  if (engine::systemFontPath().empty()) GTEST_SKIP() << "no system font installed";
+  testing_support::useBlockLabelFont();
   GraphicsBrew g(nullptr);
   g.setColor(0xFFFFFF);
   // Text at handset y 200 is drawn at 720 - 3 * 192 = 144 inside a box 3 * 60 high, placed

@@ -18,15 +18,13 @@ struct FitCase {
   Size window;
   Size design;
   float scale, offsetX, offsetY;
-  bool wholeMultiples = false;
 };
 
 class FitTest : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(FitTest, ScalesUniformlyAndCentresWithBars) {
   const FitCase& c = GetParam();
-  const engine::internal::ViewFit fit =
-      engine::internal::fitDesign(c.window, c.design, c.wholeMultiples);
+  const engine::internal::ViewFit fit = engine::internal::fitDesign(c.window, c.design);
   EXPECT_FLOAT_EQ(fit.scale, c.scale);
   EXPECT_FLOAT_EQ(fit.offsetX, c.offsetX);
   EXPECT_FLOAT_EQ(fit.offsetY, c.offsetY);
@@ -49,14 +47,47 @@ INSTANTIATE_TEST_SUITE_P(Windows, FitTest,
                                            // Taller: bars above and below, offsets on whole pixels.
                                            FitCase{{1000, 1000}, {1280, 720}, 0.78125f, 0, 218},
                                            FitCase{{800, 600}, {1280, 900}, 0.625f, 0, 18},
-                                           FitCase{{1280, 720}, {1280, 900}, 0.8f, 128, 0},
-                                           // Whole multiples: 1.5 rounds down to 1, bars all round.
-                                           FitCase{{1920, 1080}, {1280, 720}, 1, 320, 180, true},
-                                           // Just at and just under a double size.
-                                           FitCase{{2560, 1440}, {1280, 720}, 2, 0, 0, true},
-                                           FitCase{{2559, 1440}, {1280, 720}, 1, 639, 360, true},
-                                           // Smaller than the design area: it still shrinks.
-                                           FitCase{{640, 360}, {1280, 720}, 0.5f, 0, 0, true}));
+                                           FitCase{{1280, 720}, {1280, 900}, 0.8f, 128, 0}));
+
+// Whole multiples of the 240-pixel handset screen, three design units to its pixel, at the
+// centre of the design area: where its top-left pixel lands and how big each pixel is.
+struct GridCase {
+  Size window;
+  Size design;
+  int times;
+  float left, top;
+};
+
+class GridFitTest : public ::testing::TestWithParam<GridCase> {};
+
+TEST_P(GridFitTest, ShowsTheScreenAtTheLargestWholeMultipleThatFits) {
+  const GridCase& c = GetParam();
+  const engine::internal::PixelGrid grid{3.0f, {240, 240}};
+  const engine::internal::ViewFit fit = engine::internal::fitDesign(c.window, c.design, grid);
+  EXPECT_NEAR(fit.scale * 3.0f, float(c.times), 1e-5);
+  // The screen's corner in the design area, y up, back to output pixels.
+  const float cornerX = (c.design.width - 720.0f) / 2.0f;
+  const float cornerY = (c.design.height + 720.0f) / 2.0f;
+  EXPECT_NEAR(fit.offsetX + cornerX * fit.scale, c.left, 1e-3);
+  EXPECT_NEAR(fit.offsetY + (c.design.height - cornerY) * fit.scale, c.top, 1e-3);
+  const Vec2 back = engine::internal::outputToDesign(fit, c.design, c.left, c.top);
+  EXPECT_NEAR(back.x, cornerX, 1e-3);
+  EXPECT_NEAR(back.y, cornerY, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, GridFitTest,
+    ::testing::Values(GridCase{{1280, 720}, {1280, 720}, 3, 280, 0},
+                      // The default window on a 1280 x 800 screen: twice, not 2.85 times.
+                      GridCase{{1216, 684}, {1280, 720}, 2, 368, 102},
+                      // A square window: the pad area is cut at the sides, the screen is not.
+                      GridCase{{700, 700}, {1280, 1035}, 2, 110, 110},
+                      // Just under and at three times the screen.
+                      GridCase{{719, 1000}, {1280, 720}, 2, 119, 260},
+                      GridCase{{720, 1000}, {1280, 720}, 3, 0, 140},
+                      GridCase{{3840, 2160}, {1280, 720}, 9, 840, 0},
+                      // Smaller than the screen: still once, centred, cut on every side.
+                      GridCase{{200, 239}, {1280, 720}, 1, -20, -1}));
 
 TEST(Director, HeadlessReportsTheDeviceScreenUntilADesignSizeIsSet) {
   engine::Director& director = engine::Director::instance();

@@ -175,6 +175,102 @@ TEST(MapSource, TheShapeLimitsHoldJustInsideAndFailJustOutside) {
   }
 }
 
+// Each map file's placements take the numbers of its own block, so what one file's maps
+// hold never moves another file's numbers; a file without a block takes the numbers no
+// block holds.
+bool buildFiles(const std::vector<std::pair<std::string, std::string>>& files,
+                formats::MapBuild& out, std::vector<std::string>& errors, int placements = 30) {
+  formats::MapBuildOptions options;
+  options.placementCount = placements;
+  std::vector<formats::SourceFile> maps;
+  for (const auto& [name, text] : files) maps.push_back({name, text});
+  return formats::compileMaps({{"t.tiles", kTiles}}, maps, options, out, errors);
+}
+
+std::vector<int> numbersOfMap(const formats::MapBuild& b, int map) {
+  std::vector<int> out;
+  for (size_t i = 0; i < b.placements.size(); ++i)
+    if (b.placements[i].map == map) out.push_back(int(i));
+  return out;
+}
+
+TEST(MapSource, AFilesPlacementsKeepToItsBlock) {
+  const std::string extra = "place motion=301 at=40,0\n";
+  struct Variant {
+    const char* name;
+    std::string first;  // maps 0 and 1, with or without one more placement on map 0
+  };
+  const Variant variants[] = {
+      {"as drawn", "placements 1-3 20-21\n" + mapSource("0", "") + mapSource("1", "")},
+      {"one more on map 0", "placements 1-3 20-21\n" + mapSource("0", extra) + mapSource("1", "")},
+  };
+  for (const Variant& v : variants) {
+    SCOPED_TRACE(v.name);
+    formats::MapBuild b;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(buildFiles({{"a.map", v.first},
+                            {"b.map", "placements 10-12\n" + mapSource("2", extra)},
+                            {"c.map", mapSource("3", "")}},
+                           b, errors))
+        << errors[0];
+    EXPECT_EQ(numbersOfMap(b, 2), (std::vector<int>{10, 11}));
+    EXPECT_EQ(numbersOfMap(b, 3), (std::vector<int>{4}));
+    const bool more = v.first.find(extra) != std::string::npos;
+    EXPECT_EQ(numbersOfMap(b, 0), more ? (std::vector<int>{1, 2}) : (std::vector<int>{1}));
+    EXPECT_EQ(numbersOfMap(b, 1), more ? (std::vector<int>{3}) : (std::vector<int>{2}));
+  }
+  // A block runs on into its next range, and a pinned number in the file's own block is
+  // stepped over.
+  formats::MapBuild b;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(buildFiles(
+      {{"a.map", "placements 1-2 20-21\n" + mapSource("0", "place motion=301 at=8,8 index=2\n") +
+                     mapSource("1", extra)}},
+      b, errors))
+      << errors[0];
+  EXPECT_EQ(numbersOfMap(b, 0), (std::vector<int>{1, 2}));
+  EXPECT_EQ(numbersOfMap(b, 1), (std::vector<int>{20, 21}));
+}
+
+TEST(MapSource, BlocksThatCannotHoldTheirPlacementsFail) {
+  const std::string three = mapSource("0", "") + mapSource("1", "") + mapSource("2", "");
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> files;
+    const char* error;  // null when the maps build
+  };
+  const Case cases[] = {
+      {{{"a.map", "placements 1-3\n" + three}}, nullptr},
+      {{{"a.map", "placements 1-2\n" + three}}, "a.map has 3 placements; its numbers hold 2"},
+      {{{"a.map", "placements 1-3\n" + mapSource("0", "place motion=301 at=8,8 index=3\n") +
+                      mapSource("1", "") + mapSource("2", "")}},
+       "a.map has 3 placements; its numbers hold 2"},
+      {{{"a.map", "placements 1-29\n" + mapSource("0", "")}}, nullptr},
+      {{{"a.map", "placements 1-30\n" + mapSource("0", "")}}, "run beyond the list of 30"},
+      {{{"a.map", "placements 1-5\n" + mapSource("0", "")},
+        {"b.map", "placements 5-8\n" + mapSource("1", "")}},
+       "placements 5-8 overlap 1-5 of a.map"},
+      {{{"a.map", "placements 1-5\n" + mapSource("0", "")},
+        {"b.map", mapSource("1", "place motion=301 at=8,8 index=5\n")}},
+       "placement index 5 lies in the placements of a.map"},
+      {{{"a.map", mapSource("0", "") + "placements 1-5\n"}}, "before its first 'map' line"},
+      {{{"a.map", "placements 0-5\n" + mapSource("0", "")}}, "placement number 0 is outside"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error ? c.error : "builds");
+    formats::MapBuild b;
+    std::vector<std::string> errors;
+    const bool built = buildFiles(c.files, b, errors);
+    std::string all;
+    for (const std::string& e : errors) all += e + "\n";
+    if (c.error == nullptr) {
+      EXPECT_TRUE(built) << all;
+    } else {
+      EXPECT_FALSE(built);
+      EXPECT_NE(all.find(c.error), std::string::npos) << all;
+    }
+  }
+}
+
 TEST(MapSource, RequiredMapsMustAllExist) {
   formats::MapBuild b;
   std::vector<std::string> errors;

@@ -61,7 +61,8 @@ class PackFixture {
   PackFixture() {
     for (int n = 0; n <= formats::kHighestPicture; ++n)
       put("png/" + std::to_string(n) + ".png", indexedPNG(18));
-    for (const char* f : {"orvela_logo.png", "title.png", "pad/tex/vantor_1_bg.png"})
+    for (const char* f :
+         {"orvela_logo.png", "title.png", "pad/tex/vantor_1_bg.png", "font/labels.png"})
       put(f, indexedPNG(2));
     put("pad/vantor_ui.ssbp", {1, 2, 3});
     put("sound/se.ckb", {1});

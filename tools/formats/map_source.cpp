@@ -64,10 +64,19 @@ struct GridObject {
   int dy = 0;
 };
 
+// The placement numbers a map file keeps for itself, so that what its maps hold never moves
+// the numbers of another file's (and with them every replay of another stage).
+struct NumberBlock {
+  std::string file;
+  Line line;
+  std::vector<std::pair<int, int>> ranges;  // first..last, in the order given
+};
+
 struct PendingPlacement {
   Placement placement;
   int index = -1;  // pinned list index, -1 = next free
   Line line;
+  const NumberBlock* block = nullptr;  // the file's block; none = after every block
 };
 
 struct PendingMap {
@@ -79,6 +88,7 @@ struct PendingMap {
   std::array<std::string, kExitCount> exits{};
   bool bossRoom = false;
   std::vector<PendingPlacement> placements;  // positions for the layout, map filled in later
+  const NumberBlock* block = nullptr;
 };
 
 const char* kExitNames[kExitCount] = {"upleft", "downleft", "left", "right", "up", "down"};
@@ -188,13 +198,21 @@ class Compiler {
   void readMaps(const SourceFile& f) {
     std::vector<Line> lines = splitSourceLines(f, false);
     PendingMap* current = nullptr;
+    const NumberBlock* block = nullptr;
     std::map<char, GridObject> objects;
     for (size_t i = 0; i < lines.size(); ++i) {
       const Line& line = lines[i];
       if (isComment(line)) continue;
       const std::vector<std::string>& w = line.words;
+      if (w[0] == "placements") {
+        if (current || block)
+          error(line, "'placements' comes once in a file, before its first 'map' line");
+        else
+          block = readBlock(line);
+        continue;
+      }
       if (w[0] == "map") {
-        pending_.push_back(PendingMap{{}, line, nullptr, false, {}, {}, false, {}});
+        pending_.push_back(PendingMap{{}, line, nullptr, false, {}, {}, false, {}, block});
         current = &pending_.back();
         objects.clear();
         readMapNumbers(line, current->numbers);
@@ -303,6 +321,29 @@ class Compiler {
         error(line, "unknown map line '" + w[0] + "'");
       }
     }
+  }
+
+  const NumberBlock* readBlock(const Line& line) {
+    NumberBlock b{line.file->name, line, {}};
+    if (line.words.size() < 2) error(line, "placements needs its numbers, e.g. 'placements 1-44'");
+    for (size_t i = 1; i < line.words.size() && line.words[i][0] != '#'; ++i) {
+      const std::string& w = line.words[i];
+      size_t dash = w.find('-');
+      int lo = 0, hi = 0;
+      if (!number(line, "placement number", w.substr(0, dash), 1, kMaxPlacements - 1, lo)) continue;
+      hi = lo;
+      if (dash != std::string::npos &&
+          !number(line, "placement number", w.substr(dash + 1), lo, kMaxPlacements - 1, hi))
+        continue;
+      for (const NumberBlock& other : blocks_)
+        for (const auto& [otherLo, otherHi] : other.ranges)
+          if (lo <= otherHi && otherLo <= hi)
+            error(line, "placements " + w + " overlap " + std::to_string(otherLo) + "-" +
+                            std::to_string(otherHi) + " of " + other.file);
+      b.ranges.push_back({lo, hi});
+    }
+    blocks_.push_back(b);
+    return &blocks_.back();
   }
 
   void readMapNumbers(const Line& line, std::vector<int>& numbers, size_t from = 1) {
@@ -414,6 +455,7 @@ class Compiler {
       build.maps.push_back(r);
       for (PendingPlacement pl : p->placements) {
         pl.placement.map = int16_t(m);
+        pl.block = p->block;
         placed.push_back(pl);
       }
     }
@@ -479,30 +521,62 @@ class Compiler {
     }
   }
 
+  // Pinned placements first, then each file's in map order inside its own block, then the
+  // placements of files without a block in the numbers no block holds.
   void placePlacements(const std::vector<PendingPlacement>& placed, const MapBuildOptions& options,
                        MapBuild& build) {
     int count = std::max(options.placementCount, 1);
     std::vector<bool> taken(size_t(std::max(count, kMaxPlacements)), false);
+    std::vector<const NumberBlock*> owner(taken.size(), nullptr);
     taken[0] = true;
+    for (const NumberBlock& b : blocks_)
+      for (const auto& [lo, hi] : b.ranges) {
+        if (hi >= count)
+          error(b.line, "placements " + std::to_string(lo) + "-" + std::to_string(hi) +
+                            " run beyond the list of " + std::to_string(count));
+        for (int n = lo; n <= hi; ++n) owner[size_t(n)] = &b;
+      }
     Placement none;
     none.map = -1;
     build.placements.assign(size_t(count), none);
     for (const PendingPlacement& p : placed) {
       if (p.index < 0) continue;
+      const NumberBlock* held = owner[size_t(p.index)];
       if (p.index >= count) {
         error(p.line, "placement index " + std::to_string(p.index) + " is beyond the list of " +
                           std::to_string(count));
       } else if (taken[size_t(p.index)]) {
         error(p.line, "placement index " + std::to_string(p.index) + " is taken twice");
+      } else if (held && held != p.block) {
+        error(p.line, "placement index " + std::to_string(p.index) + " lies in the placements of " +
+                          held->file);
       } else {
         taken[size_t(p.index)] = true;
         build.placements[size_t(p.index)] = p.placement;
       }
     }
+    for (const NumberBlock& b : blocks_) {
+      std::vector<int> free;
+      for (const auto& [lo, hi] : b.ranges)
+        for (int n = lo; n <= hi && n < count; ++n)
+          if (!taken[size_t(n)]) free.push_back(n);
+      size_t want = 0;
+      for (const PendingPlacement& p : placed) {
+        if (p.index >= 0 || p.block != &b) continue;
+        if (want < free.size()) {
+          taken[size_t(free[want])] = true;
+          build.placements[size_t(free[want])] = p.placement;
+        }
+        ++want;
+      }
+      if (want > free.size())
+        error(b.line, b.file + " has " + std::to_string(want) + " placements; its numbers hold " +
+                          std::to_string(free.size()) + " (give it more on its 'placements' line)");
+    }
     size_t next = 1;
     for (const PendingPlacement& p : placed) {
-      if (p.index >= 0) continue;
-      while (next < size_t(count) && taken[next]) ++next;
+      if (p.index >= 0 || p.block) continue;
+      while (next < size_t(count) && (taken[next] || owner[next])) ++next;
       if (next >= size_t(count)) {
         error(p.line, "more than " + std::to_string(count - 1) + " placements in all");
         return;
@@ -516,6 +590,7 @@ class Compiler {
   std::vector<std::string>& errors_;
   std::deque<TileSet> tilesets_;    // maps point into it
   std::deque<PendingMap> pending_;  // stable addresses while reading
+  std::deque<NumberBlock> blocks_;  // placements point into it
 };
 
 }  // namespace

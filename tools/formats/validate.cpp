@@ -34,7 +34,8 @@ class Validator {
     checkPlacements();
     checkStageFrames();
     checkSounds();
-    for (const char* f : {"orvela_logo.png", "title.png", "pad/tex/vantor_1_bg.png"}) {
+    for (const char* f :
+         {"orvela_logo.png", "title.png", "pad/tex/vantor_1_bg.png", "font/labels.png"}) {
       Bytes b;
       PngInfo info;
       std::string error;
@@ -441,9 +442,10 @@ const std::vector<std::string>& packFiles() {
   static const std::vector<std::string> files = [] {
     std::vector<std::string> f;
     for (int n = 0; n <= kHighestPicture; ++n) f.push_back("png/" + std::to_string(n) + ".png");
-    for (const char* name : {"txt/t.txt", "bin/damage.bin", "bin/all.mhd", "bin/allscript.d",
-                             "map/map.pac", "bin/haichi.d", "orvela_logo.png", "title.png",
-                             "pad/tex/vantor_1_bg.png", "pad/vantor_ui.ssbp", "sound/se.ckb"}) {
+    for (const char* name :
+         {"txt/t.txt", "bin/damage.bin", "bin/all.mhd", "bin/allscript.d", "map/map.pac",
+          "bin/haichi.d", "orvela_logo.png", "title.png", "pad/tex/vantor_1_bg.png",
+          "pad/vantor_ui.ssbp", "sound/se.ckb", "font/labels.png"}) {
       f.push_back(name);
     }
     for (int n = 0; n <= kHighestMusic; ++n) f.push_back("sound/" + std::to_string(n) + ".cks");

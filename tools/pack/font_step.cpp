@@ -1,7 +1,9 @@
-// The font sheet: content/font/charset.txt and glyphs.txt -> png/1.png. The two character-set
-// lines say which cell each character takes (line 0 from cell 0, line 1 from cell 90); the
-// fixed cells (cursor arrow, dash, ampersand, minus, copyright mark) sit where the screens
-// draw them by number.
+// The font sheets: content/font/charset.txt and glyphs.txt -> png/1.png and font/labels.png.
+// In png/1.png the two character-set lines say which cell each character takes (line 0 from
+// cell 0, line 1 from cell 90); the fixed cells (cursor arrow, dash, ampersand, minus,
+// copyright mark) sit where the screens draw them by number. font/labels.png holds the same
+// glyphs in ASCII order for the engine's text labels, so the menus' texts and the screens'
+// cell-drawn texts share one typeface.
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -61,9 +63,7 @@ bool parseGlyphs(const std::vector<std::string>& lines, const std::string& name,
   return true;
 }
 
-void drawGlyph(formats::IndexedPicture& sheet, const Glyph& glyph, int cell) {
-  const int x0 = (cell % kColumns) * kCell;
-  const int y0 = (cell / kColumns) * kCell;
+void drawGlyphAt(formats::IndexedPicture& sheet, const Glyph& glyph, int x0, int y0) {
   for (std::size_t y = 0; y < glyph.size(); ++y)
     for (std::size_t x = 0; x < glyph[y].size(); ++x) {
       if (glyph[y][x] != 'X') continue;
@@ -72,6 +72,49 @@ void drawGlyph(formats::IndexedPicture& sheet, const Glyph& glyph, int cell) {
       sheet.set(px, py, kInk);
       if (sheet.at(px + 1, py + 1) != kInk) sheet.set(px + 1, py + 1, kShadow);
     }
+}
+
+void drawGlyph(formats::IndexedPicture& sheet, const Glyph& glyph, int cell) {
+  drawGlyphAt(sheet, glyph, (cell % kColumns) * kCell, (cell / kColumns) * kCell);
+}
+
+// The label sheet's cells: ASCII 32 to 126, 16 a row; '-' and '&' take the fixed cells'
+// glyphs.
+constexpr int kLabelFirst = 32;
+constexpr int kLabelLast = 126;
+constexpr int kLabelColumns = 16;
+
+std::string labelGlyphName(char c) {
+  if (c == '-') return "minus";
+  if (c == '&') return "ampersand";
+  return std::string(1, c);
+}
+
+formats::IndexedPicture emptySheet(int width, int height) {
+  formats::IndexedPicture sheet(width, height);
+  sheet.setColour(0, {0, 0, 0, 0});
+  sheet.setColour(kShadow, {0x10, 0x10, 0x28, 0xFF});
+  sheet.setColour(kInk, {0xFF, 0xFF, 0xFF, 0xFF});
+  return sheet;
+}
+
+void writeLabelSheet(pack::Context& context, const std::map<std::string, Glyph>& glyphs) {
+  const int count = kLabelLast - kLabelFirst + 1;
+  formats::IndexedPicture sheet =
+      emptySheet(kLabelColumns * kCell, (count + kLabelColumns - 1) / kLabelColumns * kCell);
+  for (int c = kLabelFirst; c <= kLabelLast; ++c) {
+    auto it = glyphs.find(labelGlyphName(char(c)));
+    if (it == glyphs.end()) continue;
+    const int i = c - kLabelFirst;
+    drawGlyphAt(sheet, it->second, (i % kLabelColumns) * kCell, (i / kLabelColumns) * kCell);
+  }
+  std::vector<std::uint8_t> png;
+  std::string error;
+  if (!formats::encodePicture(sheet, png, error)) {
+    context.error("font/labels.png: " + error);
+    return;
+  }
+  context.writeFile("font/labels.png", png);
 }
 
 void buildFont(pack::Context& context) {
@@ -103,10 +146,7 @@ void buildFont(pack::Context& context) {
     return;
   }
 
-  formats::IndexedPicture sheet(kColumns * kCell, kRows * kCell);
-  sheet.setColour(0, {0, 0, 0, 0});
-  sheet.setColour(kShadow, {0x10, 0x10, 0x28, 0xFF});
-  sheet.setColour(kInk, {0xFF, 0xFF, 0xFF, 0xFF});
+  formats::IndexedPicture sheet = emptySheet(kColumns * kCell, kRows * kCell);
   sheet.reserved = {kInk};
   auto place = [&](const std::string& key, int cell) {
     auto it = glyphs.find(key);
@@ -127,6 +167,7 @@ void buildFont(pack::Context& context) {
     return;
   }
   context.writeFile("png/1.png", png);
+  writeLabelSheet(context, glyphs);
 }
 
 }  // namespace

@@ -253,7 +253,7 @@ std::string helpText() {
       "                                             else $XDG_DATA_HOME/vantor/screenshots)\n"
       "\nsettings: the window, fullscreen, scale mode and reduced flashes are kept in\n"
       "  $XDG_CONFIG_HOME/vantor/settings.cfg; options given here win and are not kept\n"
-      "\nenvironment: VANTOR_DATA (data folder), XDG_DATA_HOME (saves), VANTOR_FONT (font)\n";
+      "\nenvironment: VANTOR_DATA (data folder), XDG_DATA_HOME (saves)\n";
   return text;
 }
 
@@ -305,8 +305,7 @@ std::string manualPage() {
       ".TP\n\\fI$XDG_PICTURES_DIR/vantor/\\fR\nscreenshots (else "
       "\\fI$XDG_DATA_HOME/vantor/screenshots/\\fR)\n"
       ".SH ENVIRONMENT\n"
-      ".TP\n\\fBVANTOR_DATA\\fR\nthe data folder\n"
-      ".TP\n\\fBVANTOR_FONT\\fR\nthe font\n";
+      ".TP\n\\fBVANTOR_DATA\\fR\nthe data folder\n";
   return page;
 }
 

@@ -19,6 +19,7 @@
 #include "platform/engine/touch_slots.h"
 #include "platform/engine/view_fit.h"
 #include "platform/engine/view_lifetime.h"
+#include "platform/engine/window_bounds.h"
 
 namespace engine {
 
@@ -31,15 +32,15 @@ constexpr int kWindowMargin = 64;
 
 int whole(float v) { return std::max(1, int(std::ceil(v))); }
 
-// A remembered place is used only where the window's centre is on a display now: a monitor
-// unplugged since would otherwise open it out of sight.
-bool onSomeDisplay(int x, int y, int w, int h) {
+// The display a remembered place puts the window's centre on, or -1 when it lies on none
+// now (a monitor unplugged since).
+int displayHolding(int x, int y, int w, int h) {
   const SDL_Point centre{x + w / 2, y + h / 2};
   for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
     SDL_Rect bounds;
-    if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&centre, &bounds)) return true;
+    if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&centre, &bounds)) return i;
   }
-  return false;
+  return -1;
 }
 
 }  // namespace
@@ -48,6 +49,8 @@ struct Director::View {
   bool headless = false;
   int scale = 0;
   bool integerScale = false;
+  Size wholePixels;
+  float wholeUnit = 1.0f;
   bool pauseOnFocusLoss = true;
   Size deviceScreen;
   SDL_Window* window = nullptr;
@@ -76,6 +79,14 @@ struct Director::View {
       SDL_GetRendererOutputSize(sdl, &w, &h);
     }
     return {float(w), float(h)};
+  }
+
+  internal::ViewFit fit(Size design) const {
+    if (!integerScale) return internal::fitDesign(outputSize(), design);
+    const bool sized = wholePixels.width > 0.0f && wholePixels.height > 0.0f;
+    return internal::fitDesign(
+        outputSize(), design,
+        sized ? internal::PixelGrid{wholeUnit, wholePixels} : internal::PixelGrid{1.0f, design});
   }
 
   // Window coordinates (which differ from pixels on a high-density display) to pixels.
@@ -200,6 +211,8 @@ bool Director::createView(const ViewConfig& config, std::string& error) {
   view->headless = config.headless;
   view->scale = std::max(0, config.scale);
   view->integerScale = config.integerScale;
+  view->wholePixels = config.wholePixels;
+  view->wholeUnit = config.wholeUnit;
   view->pauseOnFocusLoss = config.pauseOnFocusLoss;
   view->deviceScreen = config.deviceScreen;
   const Size design = designSet_ ? design_ : kDefaultDesign;
@@ -219,9 +232,22 @@ bool Director::createView(const ViewConfig& config, std::string& error) {
     }
     int x = SDL_WINDOWPOS_CENTERED;
     int y = SDL_WINDOWPOS_CENTERED;
-    if (config.windowPositionSet && onSomeDisplay(config.windowX, config.windowY, w, h)) {
+    const int display =
+        config.windowPositionSet ? displayHolding(config.windowX, config.windowY, w, h) : -1;
+    if (display >= 0) {
       x = config.windowX;
       y = config.windowY;
+    }
+    // A remembered window is opened wholly on the screen of now: a smaller screen, or a
+    // fullscreen size kept by mistake, would hang it past the edges.
+    SDL_Rect usable;
+    if (view->scale == 0 && SDL_GetDisplayUsableBounds(std::max(0, display), &usable) == 0) {
+      const internal::WindowBounds kept = internal::keepOnScreen(
+          {x, y, w, h}, {usable.x, usable.y, usable.w, usable.h}, display >= 0);
+      x = kept.x;
+      y = kept.y;
+      w = kept.width;
+      h = kept.height;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -327,8 +353,7 @@ void Director::setDesignResolutionSize(float width, float height, ResolutionPoli
 Vec2 Director::windowToDesign(float x, float y) const {
   const Size design = visibleSize();
   if (view_ == nullptr) return {x, design.height - y};
-  return internal::outputToDesign(
-      internal::fitDesign(view_->outputSize(), design, view_->integerScale), design, x, y);
+  return internal::outputToDesign(view_->fit(design), design, x, y);
 }
 
 void Director::runWithScene(Scene* scene) {
@@ -361,7 +386,7 @@ void Director::drawFrame() {
   if (view_ != nullptr) {
     const Size out = view_->outputSize();
     const Size design = visibleSize();
-    const internal::ViewFit fit = internal::fitDesign(out, design, view_->integerScale);
+    const internal::ViewFit fit = view_->fit(design);
     renderer_->setWindowFit(fit.scale, fit.offsetX, fit.offsetY, design.height);
     SDL_Renderer* sdl = view_->sdl;
     SDL_SetRenderTarget(sdl, nullptr);
@@ -570,11 +595,26 @@ bool Director::readScreen(Bitmap& out) const {
       SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) == 0;
   SDL_SetRenderTarget(sdl, nullptr);
   SDL_DestroyTexture(picture);
-  const internal::ViewFit fit =
-      internal::fitDesign(view_->outputSize(), design, view_->integerScale);
+  const internal::ViewFit fit = view_->fit(design);
   renderer_->setWindowFit(fit.scale, fit.offsetX, fit.offsetY, design.height);
   if (!ok) out = Bitmap{};
   return ok;
+}
+
+bool Director::readWindow(Bitmap& out) const {
+  out = Bitmap{};
+  if (view_ == nullptr || view_->window == nullptr || !renderer_->drawsInMemory()) return false;
+  const Size size = view_->outputSize();
+  out.width = int(size.width);
+  out.height = int(size.height);
+  out.rgba.resize(std::size_t(out.width) * std::size_t(out.height) * 4);
+  SDL_SetRenderTarget(view_->sdl, nullptr);
+  if (SDL_RenderReadPixels(view_->sdl, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(),
+                           out.width * 4) != 0) {
+    out = Bitmap{};
+    return false;
+  }
+  return true;
 }
 
 bool Director::handleWindowKey(int sym, unsigned mods, bool down) {
@@ -603,8 +643,20 @@ bool Director::handleWindowKey(int sym, unsigned mods, bool down) {
 
 bool Director::setFullscreen(bool on) {
   if (view_ == nullptr || view_->window == nullptr) return false;
-  if (on && !isFullscreen()) windowPlacement(view_->windowed);
-  return SDL_SetWindowFullscreen(view_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+  const bool was = isFullscreen();
+  if (on && !was) windowPlacement(view_->windowed);
+  if (SDL_SetWindowFullscreen(view_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    return false;
+  }
+  // Back in a window, it takes the size and place it had before. With no window manager to
+  // do that, SDL would go on reporting the screen's size as the window's, and that size
+  // would be kept for the next start.
+  const WindowPlacement& before = view_->windowed;
+  if (!on && was && before.width > 0 && before.height > 0) {
+    SDL_SetWindowSize(view_->window, before.width, before.height);
+    SDL_SetWindowPosition(view_->window, before.x, before.y);
+  }
+  return true;
 }
 
 bool Director::isFullscreen() const {

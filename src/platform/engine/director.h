@@ -25,9 +25,13 @@ struct ViewConfig {
   bool headless = false;  // SDL's dummy video driver and a software surface, no window
   int scale = 0;          // whole-number scale of the design area; 0 fits the window
   bool fullscreen = false;
-  // The fit's scale rounded down to a whole number, so every handset pixel is as big as
-  // every other (a window smaller than the design area still shrinks it).
+  // The picture at the centre of the design area shown at a whole multiple of its pixels
+  // (the largest that fits, at least one), so every pixel of it is as big as every other;
+  // `wholePixels` is its size, one of its pixels to `wholeUnit` design units. With no size
+  // the design area itself is the picture, a pixel to a unit.
   bool integerScale = false;
+  Size wholePixels;
+  float wholeUnit = 1.0f;
   bool pauseOnFocusLoss = true;
   Size deviceScreen;  // when set, the screen size the display fit is told about
   // The window as the player left it last time (0: the default size; a place that lies on
@@ -93,6 +97,9 @@ class Director {
 
   // The composed picture of the whole design area, as last presented.
   bool readScreen(Bitmap& out) const;
+  // The window's own pixels as last shown, bars and all: only a window drawn in memory keeps
+  // them after a present (false otherwise).
+  bool readWindow(Bitmap& out) const;
 
   // Desktop fullscreen on or off (F11, Alt+Enter); false when the window refuses.
   bool setFullscreen(bool on);

@@ -10,7 +10,8 @@ namespace engine {
 
 class Label : public Node {
  public:
-  // `fontName` "arial" (or any name) is the system sans-serif font.
+  // `fontName` ("arial" in the game) is not looked up: the pack's font stands for every name.
+  // `size` in points: each font pixel is size / 12 target pixels, rounded up.
   static Label* createWithSystemFont(const std::string& text, const std::string& fontName,
                                      float size);
   ~Label() override;
@@ -21,9 +22,8 @@ class Label : public Node {
   Color3B textColor() const { return colour_; }
   const std::string& text() const { return text_; }
   float fontSize() const { return size_; }
-  // The rendered text, or null when no font could be opened.
+  // The rendered text, or null when the pack has no font or the text is empty.
   Texture* texture();
-  void setAliasTexParameters() { nearest_ = true; }
 
  protected:
   void draw(const Transform& toTarget) override;
@@ -36,10 +36,6 @@ class Label : public Node {
   Color3B colour_{255, 255, 255};
   Texture* texture_ = nullptr;
   bool dirty_ = true;
-  bool nearest_ = false;
 };
-
-// Where the system font is read from: VANTOR_FONT, then the installed Liberation Sans.
-std::string systemFontPath();
 
 }  // namespace engine

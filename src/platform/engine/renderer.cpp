@@ -154,7 +154,13 @@ Vec2 Renderer::toPixels(Vec2 p) const {
   // A target keeps its pixels the right way up underneath (see texture.h), so y is turned
   // over there as for the window.
   if (!targets_.empty()) return {p.x, float(targets_.back()->pixelsHigh()) - p.y};
-  return {offsetX_ + p.x * scale_, offsetY_ + (designHeight_ - p.y) * scale_};
+  // A point the fit puts on a pixel's edge lands there exactly: a scale such as 2/3 leaves
+  // it a hair short in floats, and SDL's software renderer would cut a whole pixel off.
+  const auto settle = [](float v) {
+    const float nearest = std::round(v);
+    return std::fabs(v - nearest) < 1.0e-3f ? nearest : v;
+  };
+  return {settle(offsetX_ + p.x * scale_), settle(offsetY_ + (designHeight_ - p.y) * scale_)};
 }
 
 void Renderer::drawTexture(const Texture& texture, Rect src, float left, float top, float right,
