@@ -160,7 +160,10 @@ void changeValue(MyCanvas& c, int item, int step) {
   std::int32_t* field = valueField(c, item, offset);
   if (field == nullptr) return;
   if (item == screens::kOptionSound) {
-    *field += step;
+    // A level from the save no volume table has plays as silence, so the step starts from
+    // OFF; stepping it as it stands would overflow at the ends of the int range.
+    const int level = *field >= 0 && *field <= kMaxVolumeLevel ? *field : 0;
+    *field = level + step;
     if (*field < 0) *field = kMaxVolumeLevel;
     if (*field > kMaxVolumeLevel) *field = 0;
     c.set(offset, *field);

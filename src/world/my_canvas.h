@@ -210,7 +210,12 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   void SpecialMaps();
   void FlashFreeze();
   void VehicleEnergy();
+  void AdvanceCycles();
+  // States 140 and 190: the beam-out's timer (false when the map is left at once), the room
+  // it leaves, drawn with the player hidden, and the beam over the panel.
   void BeamOutFrame();
+  bool BeamOutTimer();
+  void DrawBeamOutRoom();
   void LeaveMap();
   // Draws the beam the player arrives and leaves in, at its x and screen height y.
   void drawBeam(int y);
@@ -255,8 +260,12 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   void Waku(GraphicsBrew& g, int x, int y, int highlight);
   void Waku2(GraphicsBrew& g, int x, int y, int highlight);
 
-  // Whole data file by name; empty when it is missing.
+  // Whole data file by name, within its format's bound; empty when it is missing or cannot
+  // be used (which is said once).
   static std::vector<std::uint8_t> loadDataFile(const std::string& name);
+  // bin/all.mhd, read by the first Load_Map and kept: every map change needs it.
+  std::vector<std::uint8_t> tileAttributeFile;
+  bool tileAttributeFileRead = false;
 
   // ---- engine and device members ----
   kelp_lib::Lib_2DSprite padBackground;

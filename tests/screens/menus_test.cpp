@@ -1,5 +1,7 @@
 // The screens over play on a canvas without a pack: the options screen's ways back and its
 // saved values, the weapon menu's OK, cancel and tank, and the endings' ways out.
+#include <cstdint>
+
 #include "input/desktop_input.h"
 #include "platform/host/bridge.h"
 #include "screens/canvas_fixture.h"
@@ -149,6 +151,26 @@ TEST_F(Menus, EveryValueRowIsSavedAtOnce) {
   tap(canvas->bindRight);
   EXPECT_EQ(canvas->vibrationOff, 1);
   EXPECT_EQ(savedFile()[world::save::kVibrationOff + 3], 1);
+}
+
+// The saved volume is outside input: a level no table has steps as OFF does, and nothing
+// steps past the ends of the int range. The rows just inside the levels keep their wrap.
+TEST_F(Menus, TheSavedVolumeStepsWithinItsLevels) {
+  const struct {
+    std::int32_t saved;
+    bool right;
+    std::int32_t after;
+  } rows[] = {{0, true, 1},         {0, false, 5},         {5, true, 0},
+              {5, false, 4},        {6, true, 1},          {-1, false, 5},
+              {INT32_MAX, true, 1}, {INT32_MAX, false, 5}, {INT32_MIN, false, 5},
+              {INT32_MIN, true, 1}};
+  for (const auto& row : rows) {
+    openOptionsFrom(S::kPlay, 12, 0);
+    canvas->volumeLevel = row.saved;
+    tap(row.right ? canvas->bindRight : canvas->bindLeft);
+    EXPECT_EQ(canvas->volumeLevel, row.after) << row.saved << (row.right ? " right" : " left");
+    EXPECT_EQ(canvas->get(world::save::kVolumeLevel), row.after) << row.saved;
+  }
 }
 
 TEST_F(Menus, UpFromTheFirstRowGoesToTheLastAndDownComesBack) {

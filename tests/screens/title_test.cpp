@@ -1,7 +1,10 @@
 #include "screens/title.h"
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/game_manager.h"
@@ -474,6 +477,42 @@ TEST(TitleAchievements, TheSavedProgressIsReportedInTableOrder) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(screens::achievementsToReport(c.progress), c.expected) << c.name;
+}
+
+// The re-report thread is ended and joined by the end of the run: once the stop returns it
+// calls the host no more, whether it was still in its pause or already reporting. A
+// detached thread called the host bridge after exit had destroyed it.
+TEST(AchievementResync, AStopEndsThePauseAndWaitsForTheReport) {
+  static std::atomic<int> asked{0};
+  host::Bridge& bridge = host::Bridge::instance();
+  bridge.defineStatic(host::kActivityClass, "isGooglePlayGameSignConnect", "()I",
+                      [](const std::vector<host::Arg>&) {
+                        ++asked;
+                        return 0;
+                      });
+  const screens::SavedProgress progress{0xFFFFFFFF, 0xFFFFFFFF, 0xFF};
+  // In its pause: the stop cuts a minute short and nothing is asked.
+  asked = 0;
+  screens::startAchievementResync(progress, std::chrono::minutes(1));
+  screens::stopAchievementResync();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(asked, 0);
+  // Past its pause: the stop waits for what is under way, and nothing is asked after it.
+  screens::startAchievementResync(progress, std::chrono::milliseconds(0));
+  for (int i = 0; i < 500 && asked == 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  screens::stopAchievementResync();
+  EXPECT_EQ(asked, 1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(asked, 1);
+  // A new start ends the one before, still in its pause.
+  asked = 0;
+  screens::startAchievementResync(progress, std::chrono::minutes(1));
+  screens::startAchievementResync(progress, std::chrono::minutes(1));
+  screens::stopAchievementResync();
+  EXPECT_EQ(asked, 0);
+  bridge.removeStatic(host::kActivityClass, "isGooglePlayGameSignConnect", "()I");
 }
 
 }  // namespace

@@ -4,12 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <mutex>
+#include <set>
+
+#include "platform/engine/printable.h"
 
 namespace fs = std::filesystem;
 
@@ -91,18 +95,79 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
   return fs::is_regular_file(path, ec) ? path : std::string();
 }
 
-std::optional<Bytes> FileUtils::getDataFromFile(const std::string& name) const {
+std::optional<Bytes> FileUtils::getDataFromFile(const std::string& name, std::size_t limit) const {
   std::string path = fullPathForFilename(name);
   if (path.empty()) return std::nullopt;
-  return readFile(path);
+  FileRead read = readFileWithin(path, limit);
+  if (!read.bytes) {
+    static std::mutex mutex;
+    static std::set<std::string> told;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (told.insert(path).second) {
+      std::fprintf(stderr, "vantor: %s: cannot be read (%s); the game goes on without it\n",
+                   printable(path).c_str(),
+                   read.missing ? "gone since the start" : read.problem.c_str());
+    }
+  }
+  return std::move(read.bytes);
 }
 
 std::optional<Bytes> FileUtils::readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  Bytes data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return data;
+  return readFileWithin(path, kLargestFile).bytes;
+}
+
+static std::string sizeText(std::size_t bytes) {
+  if (bytes >= (std::size_t(1) << 20) && bytes % (std::size_t(1) << 20) == 0) {
+    return std::to_string(bytes >> 20) + " MiB";
+  }
+  if (bytes >= 1024 && bytes % 1024 == 0) return std::to_string(bytes >> 10) + " KiB";
+  return std::to_string(bytes) + " bytes";
+}
+
+FileRead FileUtils::readFileWithin(const std::string& path, std::size_t limit) {
+  FileRead result;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    result.missing = errno == ENOENT || errno == ENOTDIR;
+    if (!result.missing) result.problem = std::strerror(errno);
+    return result;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    result.problem = std::strerror(errno);
+  } else if (S_ISDIR(st.st_mode)) {
+    result.problem = "is a folder";
+  } else if (S_ISREG(st.st_mode) && std::uintmax_t(st.st_size) > limit) {
+    result.problem = "is larger than " + sizeText(limit);
+  }
+  if (!result.problem.empty()) {
+    ::close(fd);
+    return result;
+  }
+  // A regular file's size is known; a device or a pipe is read in steps up to one byte past
+  // the limit, which is how one that never ends is caught.
+  Bytes data(S_ISREG(st.st_mode) ? std::size_t(st.st_size) + 1 : std::size_t(64) << 10);
+  std::size_t used = 0;
+  for (;;) {
+    if (used == data.size()) {
+      if (used > limit) break;
+      data.resize(std::min(limit + 1, data.size() * 2));
+    }
+    const ssize_t n = ::read(fd, data.data() + used, data.size() - used);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      result.problem = std::strerror(errno);
+      break;
+    }
+    if (n == 0) break;
+    used += std::size_t(n);
+  }
+  ::close(fd);
+  if (result.problem.empty() && used > limit) result.problem = "is larger than " + sizeText(limit);
+  if (!result.problem.empty()) return result;
+  data.resize(used);
+  result.bytes = std::move(data);
+  return result;
 }
 
 bool FileUtils::createDirectories(const std::string& path) {

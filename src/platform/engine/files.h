@@ -1,6 +1,7 @@
 #pragma once
 // File access: read-only data from the data directory, the player's writable directory,
 // whole-file reads and whole-file writes that never leave a torn file.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,6 +10,22 @@
 namespace engine {
 
 using Bytes = std::vector<std::uint8_t>;
+
+// The largest file any reader takes (a music stream a player dropped in); each reader that
+// knows its format asks for less.
+inline constexpr std::size_t kLargestFile = std::size_t(64) << 20;
+// The player's own text files (keys, settings, controller mappings, profile, input scripts
+// and recordings): far above any one a person writes or a long recording makes.
+inline constexpr std::size_t kPlayerTextLimit = std::size_t(4) << 20;
+
+struct FileRead {
+  std::optional<Bytes> bytes;
+  // No file there: for most of the player's files simply the defaults, so not a problem.
+  bool missing = false;
+  // Otherwise why there are no bytes, as a phrase: "is a folder", "is larger than 4 MiB",
+  // the system's reason.
+  std::string problem;
+};
 
 class FileUtils {
  public:
@@ -36,10 +53,19 @@ class FileUtils {
   // no such file exists.
   std::string fullPathForFilename(const std::string& name) const;
   bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
-  std::optional<Bytes> getDataFromFile(const std::string& name) const;
+  // A data file of at most `limit` bytes. One that is there but cannot be read (refused by
+  // the system, past the limit, gone since it was found) gives nothing, as a missing one
+  // does, with one line on stderr the first time.
+  std::optional<Bytes> getDataFromFile(const std::string& name,
+                                       std::size_t limit = kLargestFile) const;
 
-  // Reads a whole file at a full path.
+  // Reads a whole file at a full path, of at most kLargestFile bytes; nothing when it
+  // cannot (readFileWithin says why).
   static std::optional<Bytes> readFile(const std::string& path);
+  // Reads a whole file of at most `limit` bytes. Never throws: a folder, a file the system
+  // refuses or fails to read, one that went away and one past the limit give no bytes and
+  // a reason. A device or pipe that never ends stops at the limit too.
+  static FileRead readFileWithin(const std::string& path, std::size_t limit);
   // Writes a whole file: a temporary file in the same folder, flushed to disk, renamed
   // over the old file, then the folder flushed. On failure the old file is untouched and
   // false is returned. A success also removes the temporary files of earlier writes of the
