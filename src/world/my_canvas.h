@@ -210,7 +210,12 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   void SpecialMaps();
   void FlashFreeze();
   void VehicleEnergy();
+  void AdvanceCycles();
+  // States 140 and 190: the beam-out's timer (false when the map is left at once), the room
+  // it leaves, drawn with the player hidden, and the beam over the panel.
   void BeamOutFrame();
+  bool BeamOutTimer();
+  void DrawBeamOutRoom();
   void LeaveMap();
   // Draws the beam the player arrives and leaves in, at its x and screen height y.
   void drawBeam(int y);
