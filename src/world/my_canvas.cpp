@@ -20,6 +20,7 @@
 #include "world/record/data_files.h"
 #include "world/record/record_dump.h"
 #include "world/record/save_layout.h"
+#include "world/reload/reload.h"
 #include "world/state_codes.h"
 
 namespace {
@@ -32,7 +33,9 @@ void MyCanvas::setStateDispatch(StateDispatch dispatch) { registeredDispatch = d
 
 void MyCanvas::Repaint() {
   world::applyPendingWarp(*this);
+  world::applyPendingReload(*this);
   if (registeredDispatch != nullptr) registeredDispatch(*this);
+  world::drawReloadCaption(*this);
 }
 
 MyCanvas::MyCanvas() {
@@ -101,6 +104,7 @@ MyCanvas::MyCanvas() {
 MyCanvas::~MyCanvas() {
   input::setDumpSources(nullptr, nullptr);
   world::registerRecordViews(nullptr);
+  world::clearReloadState();
 }
 
 void MyCanvas::run() { world::runCanvasFrame(*this, *this, keyInput); }
