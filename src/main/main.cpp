@@ -140,7 +140,8 @@ int main(int argc, char** argv) {
   if (options.validateData) {
     std::vector<std::string> problems;
     bool ok = formats::validatePack(dataDir, problems);
-    for (const std::string& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
+    for (const std::string& p : problems)
+      std::fprintf(stderr, "%s\n", engine::printable(p).c_str());
     if (ok && problems.empty()) std::printf("%s: no problems found\n", dataDir.c_str());
     return ok && problems.empty() ? 0 : 1;
   }
