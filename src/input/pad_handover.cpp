@@ -8,8 +8,13 @@ namespace input {
 void handOverPad(GlobalDataManager& pad, KeyInput& keys) {
   if (pad.padHeld == std::uint32_t(pad.padSeen)) return;
   if (keys.suspendFrames == 0) {
+    // The pad queues a press on every frame a button is held, so a button already held at
+    // the last hand-over still carries one. It was reported then, or dropped while the key
+    // state was frozen; handing it over again would let a button held through a reset act
+    // on the next screen the moment it is let go.
+    const std::uint32_t fresh = pad.padPressed & ~std::uint32_t(pad.padSeen);
     for (const PadKeyRow& row : kPadKeyTable) {
-      if ((pad.padPressed & row.mask) != 0) keys._keyPressed(row.code);
+      if ((fresh & row.mask) != 0) keys._keyPressed(row.code);
     }
     for (const PadKeyRow& row : kPadKeyTable) {
       if ((pad.padReleased & row.mask) != 0) keys._keyReleased(row.code);

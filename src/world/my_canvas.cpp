@@ -9,16 +9,18 @@
 #include "app/lib_display.h"
 #include "device/google_play_games_manager.h"
 #include "device/lib_device_system.h"
-#include "device/lib_file_manager.h"
 #include "handset/render_manager.h"
 #include "handset/system.h"
 #include "input/input_harness.h"
 #include "input/pad_handover.h"
+#include "platform/engine/files.h"
 #include "platform/engine/label.h"
 #include "sound/lib_sound_ck_manager.h"
 #include "world/play/play_warp.h"
+#include "world/record/data_files.h"
 #include "world/record/record_dump.h"
 #include "world/record/save_layout.h"
+#include "world/reload/reload.h"
 #include "world/state_codes.h"
 
 namespace {
@@ -31,7 +33,10 @@ void MyCanvas::setStateDispatch(StateDispatch dispatch) { registeredDispatch = d
 
 void MyCanvas::Repaint() {
   world::applyPendingWarp(*this);
+  world::applyPendingReload(*this);
   if (registeredDispatch != nullptr) registeredDispatch(*this);
+  world::drawReloadCaption(*this);
+  DrawSaveNotice();
 }
 
 MyCanvas::MyCanvas() {
@@ -100,6 +105,7 @@ MyCanvas::MyCanvas() {
 MyCanvas::~MyCanvas() {
   input::setDumpSources(nullptr, nullptr);
   world::registerRecordViews(nullptr);
+  world::clearReloadState();
 }
 
 void MyCanvas::run() { world::runCanvasFrame(*this, *this, keyInput); }
@@ -145,7 +151,8 @@ int MyCanvas::isPushAnyKey() const {
 }
 
 std::vector<std::uint8_t> MyCanvas::loadDataFile(const std::string& name) {
-  return kelp_lib::Lib_FileManager::loadFileDataStatic(name);
+  auto bytes = engine::FileUtils::instance().getDataFromFile(name, world::dataFileLimit(name));
+  return bytes ? std::move(*bytes) : std::vector<std::uint8_t>();
 }
 
 int MyCanvas::measureSystemText(const char* text, int size) {

@@ -19,6 +19,7 @@
 #include "handset/string.h"
 #include "input/key_input.h"
 #include "input/virtual_pad.h"
+#include "platform/engine/kept_file.h"
 #include "sound/sound_player.h"
 #include "world/canvas_frame.h"
 #include "world/record/game_record.h"
@@ -210,7 +211,12 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   void SpecialMaps();
   void FlashFreeze();
   void VehicleEnergy();
+  void AdvanceCycles();
+  // States 140 and 190: the beam-out's timer (false when the map is left at once), the room
+  // it leaves, drawn with the player hidden, and the beam over the panel.
   void BeamOutFrame();
+  bool BeamOutTimer();
+  void DrawBeamOutRoom();
   void LeaveMap();
   // Draws the beam the player arrives and leaves in, at its x and screen height y.
   void drawBeam(int y);
@@ -236,6 +242,8 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
 
   // ---- save ----
   void scratchPad_Write();
+  // The caption of a save that failed, over the finished frame while it lasts.
+  void DrawSaveNotice();
 
   // ---- keys: 0 while held, -1 while not ----
   int GetKey(int code) const;
@@ -255,10 +263,19 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   void Waku(GraphicsBrew& g, int x, int y, int highlight);
   void Waku2(GraphicsBrew& g, int x, int y, int highlight);
 
-  // Whole data file by name; empty when it is missing.
+  // Whole data file by name, within its format's bound; empty when it is missing or cannot
+  // be used (which is said once).
   static std::vector<std::uint8_t> loadDataFile(const std::string& name);
+  // bin/all.mhd, read by the first Load_Map and kept: every map change needs it.
+  std::vector<std::uint8_t> tileAttributeFile;
+  bool tileAttributeFileRead = false;
 
   // ---- engine and device members ----
+  // The save file: whether it may still be written, and for how many more frames a save
+  // that failed is shown on the screen.
+  engine::KeptFile saveFile{"the game plays without saving, and the file is left as it is",
+                            "the game goes on and tries again at the next save"};
+  int saveNoticeFrames = 0;
   kelp_lib::Lib_2DSprite padBackground;
   VirtualPad virtualPad;
   std::uint8_t vibratorAvailable = 0;
@@ -284,6 +301,9 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   std::unique_ptr<kelp_lib::Lib_Graphics> logoFadeRect;
   std::uint8_t achievementSyncStarted = 0;
 
+  // The width in screen pixels of `text` drawn by drawString at `size`.
+  static int measureSystemText(const char* text, int size);
+
  private:
   // The frame's steps, in the order runCanvasFrame calls them.
   void clearPools() override;
@@ -293,7 +313,6 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   void dispatch() override { Repaint(); }
   void flushPools() override;
 
-  static int measureSystemText(const char* text, int size);
   void loadSaveFile();
   void makeLayerImages();
   void setVolumeFromLevel();

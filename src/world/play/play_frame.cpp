@@ -59,6 +59,10 @@ void MyCanvas::Loop_Game() {
   SpecialMaps();
   FlashFreeze();
   VehicleEnergy();
+  AdvanceCycles();
+}
+
+void MyCanvas::AdvanceCycles() {
   cycle24 = (cycle24 + 1) % PL::kCycleFrames;
   if (balloonCooldown > 0) --balloonCooldown;
 }
