@@ -18,6 +18,7 @@
 #include "handset/sprite.h"
 #include "handset/string.h"
 #include "input/key_input.h"
+#include "input/pad_handover.h"
 #include "input/virtual_pad.h"
 #include "sound/sound_player.h"
 #include "world/canvas_frame.h"
@@ -281,6 +282,7 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   SoundPlayer soundPlayer;
   vantor::Sprite sprite;
   KeyInput keyInput;
+  input::MenuShot menuShot;
   std::uint8_t vibrateAllowed = 0;
   vantor::Font font;
   std::int32_t canvasFrameRate = 0;
