@@ -155,7 +155,8 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   void VantorRead(int w);
   // The current weapon's description line, scrolled by weaponTextPos.
   void WeponW(GraphicsBrew& g);
-  // Whether a press of the fire key may fire now.
+  // Whether the fire key may fire now: any shot, and a press, which the shot limit holds too.
+  bool MayShoot();
   bool MayFire();
   // The fire key's turn in the player's frame: shots, the charge, the support object.
   void PlayerShoot();
