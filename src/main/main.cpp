@@ -17,11 +17,13 @@
 #include "handset/render_manager.h"
 #include "input/key_bindings.h"
 #include "main/replay_save.h"
+#include "main/watch.h"
 #include "main/wiring.h"
 #include "platform/engine/director.h"
 #include "platform/engine/files.h"
 #include "platform/engine/printable.h"
 #include "screens/canvas_factory.h"
+#include "world/play/play_warp.h"
 
 namespace {
 
@@ -138,7 +140,8 @@ int main(int argc, char** argv) {
   if (options.validateData) {
     std::vector<std::string> problems;
     bool ok = formats::validatePack(dataDir, problems);
-    for (const std::string& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
+    for (const std::string& p : problems)
+      std::fprintf(stderr, "%s\n", engine::printable(p).c_str());
     if (ok && problems.empty()) std::printf("%s: no problems found\n", dataDir.c_str());
     return ok && problems.empty() ? 0 : 1;
   }
@@ -222,7 +225,19 @@ int main(int argc, char** argv) {
   if (options.warpSet && !app::warp(options.warpStage, options.warpMap, error)) {
     return fail("--warp: " + error);
   }
+  if (options.atSet && !world::requestWarpPlace(options.atX, options.atY, error)) {
+    return fail("--at: " + error);
+  }
+  if (options.watch) {
+    vantor_main::WatchPlan plan;
+    if (!vantor_main::planWatch(dataDir, options.contentDir, programDirectory(argv[0]),
+                                VANTOR_CONTENT_DIR, plan, error)) {
+      return fail(error);
+    }
+    vantor_main::startWatching(plan);
+  }
   int status = app::runFrames(options, application, script);
+  vantor_main::stopWatching();
   keepDisplaySettings(settingsPath, settings, given);
   vantor_main::unwireLayers();
   director.destroyView();

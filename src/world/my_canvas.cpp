@@ -21,6 +21,7 @@
 #include "world/record/data_files.h"
 #include "world/record/record_dump.h"
 #include "world/record/save_layout.h"
+#include "world/reload/reload.h"
 #include "world/state_codes.h"
 
 namespace {
@@ -51,7 +52,9 @@ void MyCanvas::setStateDispatch(StateDispatch dispatch) { registeredDispatch = d
 
 void MyCanvas::Repaint() {
   world::applyPendingWarp(*this);
+  world::applyPendingReload(*this);
   if (registeredDispatch != nullptr) registeredDispatch(*this);
+  world::drawReloadCaption(*this);
 }
 
 MyCanvas::MyCanvas() {
@@ -120,6 +123,7 @@ MyCanvas::MyCanvas() {
 MyCanvas::~MyCanvas() {
   input::setDumpSources(nullptr, nullptr);
   world::registerRecordViews(nullptr);
+  world::clearReloadState();
 }
 
 void MyCanvas::run() { world::runCanvasFrame(*this, *this, keyInput); }
