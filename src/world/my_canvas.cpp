@@ -55,6 +55,7 @@ void MyCanvas::Repaint() {
   world::applyPendingReload(*this);
   if (registeredDispatch != nullptr) registeredDispatch(*this);
   world::drawReloadCaption(*this);
+  DrawSaveNotice();
 }
 
 MyCanvas::MyCanvas() {
