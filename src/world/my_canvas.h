@@ -293,6 +293,9 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   std::unique_ptr<kelp_lib::Lib_Graphics> logoFadeRect;
   std::uint8_t achievementSyncStarted = 0;
 
+  // The width in screen pixels of `text` drawn by drawString at `size`.
+  static int measureSystemText(const char* text, int size);
+
  private:
   // The frame's steps, in the order runCanvasFrame calls them.
   void clearPools() override;
@@ -302,7 +305,6 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   void dispatch() override { Repaint(); }
   void flushPools() override;
 
-  static int measureSystemText(const char* text, int size);
   void loadSaveFile();
   void makeLayerImages();
   void setVolumeFromLevel();

@@ -17,6 +17,7 @@
 #include "platform/engine/png.h"
 #include "platform/host/bridge.h"
 #include "screens/canvas_fixture.h"
+#include "screens/title_cards.h"
 #include "sound/canvas_sound.h"
 #include "sound/lib_sound_ck_manager.h"
 
@@ -64,6 +65,9 @@ class Title : public CanvasTest {
     canvas->gameState = world::state::kTitle;
     canvas->subState = 0;
     canvas->keyLatch = 0;
+    // A player who has read the cards; the tests of the cards clear this.
+    canvas->set(world::save::kHintsGiven,
+                world::save::kHintFileA | world::save::kHintFileB | world::save::kHintSpeed);
     audio::clearStartLog();
   }
   void TearDown() override {
@@ -275,6 +279,12 @@ TEST_F(Title, NewGameAndContinueSetTheProgressOfTheFileAndStartTheStageSelect) {
     canvas->menuCursor = c.row;
     const int sounds = started(kStartEffect);
     tap(canvas->keySelect);
+    if (c.row == 0) {
+      // Both files have been played: NEW GAME asks first, its cursor on NO.
+      EXPECT_EQ(canvas->titleOverlay, screens::kNewGameCard);
+      tap(canvas->keyUp);
+      tap(canvas->keySelect);
+    }
     EXPECT_EQ(canvas->gameState, world::state::kStageSelect);
     EXPECT_EQ(canvas->prevState, world::state::kTitle);
     EXPECT_EQ(canvas->subState, 1) << "the stage select has entered on its grid";
@@ -503,6 +513,103 @@ TEST(AchievementResync, AStopEndsThePauseAndWaitsForTheReport) {
   screens::stopAchievementResync();
   EXPECT_EQ(asked, 0);
   bridge.removeStatic(host::kActivityClass, "isGooglePlayGameSignConnect", "()I");
+}
+
+}  // namespace
+}  // namespace screens_test
+
+namespace screens_test {
+namespace {
+
+TEST_F(Title, EachFileSaysWhatItIsTheFirstTimeItIsChosen) {
+  canvas->set(world::save::kHintsGiven, 0);
+  enter();
+  for (int file : {0, 1}) {
+    SCOPED_TRACE(file);
+    canvas->subState = 100;
+    canvas->menuCursor = file;
+    tap(canvas->keySelect);
+    EXPECT_EQ(canvas->titleOverlay, screens::kFileCard);
+    EXPECT_EQ(canvas->subState, 200) << "the file is chosen under the card";
+    tap(canvas->keyDown);
+    EXPECT_EQ(canvas->titleOverlay, screens::kFileCard) << "only OK or back closes it";
+    tap(file == 0 ? canvas->keySelect : canvas->keyBack);
+    EXPECT_EQ(canvas->titleOverlay, 0);
+    EXPECT_EQ(canvas->subState, 200);
+    canvas->subState = 100;
+    canvas->menuCursor = file;
+    tap(canvas->keySelect);
+    EXPECT_EQ(canvas->titleOverlay, 0) << "once only";
+  }
+  const Bytes file = savedFile();
+  ASSERT_EQ(file.size(), 150u);
+  EXPECT_EQ(file[world::save::kHintsGiven + 3], world::save::kHintFileA | world::save::kHintFileB);
+  EXPECT_NE(screens::fileCardLines(1)[1].find("lives"), std::string::npos);
+}
+
+TEST_F(Title, NewGameOnAPlayedFileAsksOnceAndNoKeepsTheFile) {
+  struct Case {
+    const char* name;
+    int progress, tanks;
+    bool asks;
+  };
+  const Case cases[] = {{"unplayed", world::save::kUnplayedProgress, 0, false},
+                        {"a tank", world::save::kUnplayedProgress, 1, true},
+                        {"a boss beaten", 0x4421, 0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    canvas->gameState = world::state::kTitle;
+    canvas->subState = 0;
+    canvas->set(world::save::kProgressA, c.progress);
+    canvas->set(world::save::kTanksA, c.tanks);
+    enter();
+    canvas->gameFile = 0;
+    canvas->subState = 200;
+    canvas->menuCursor = 0;
+    tap(canvas->keySelect);
+    if (!c.asks) {
+      EXPECT_EQ(canvas->gameState, world::state::kStageSelect);
+      continue;
+    }
+    ASSERT_EQ(canvas->titleOverlay, screens::kNewGameCard);
+    EXPECT_EQ(canvas->menuCursor, 1) << "NO first";
+    tap(canvas->keySelect);
+    EXPECT_EQ(canvas->titleOverlay, 0);
+    EXPECT_EQ(canvas->gameState, world::state::kTitle);
+    EXPECT_EQ(canvas->subState, 200);
+    EXPECT_EQ(canvas->menuCursor, 0);
+    EXPECT_EQ(canvas->get(world::save::kProgressA), c.progress) << "nothing lost";
+    tap(canvas->keySelect);
+    tap(canvas->keyUp);
+    tap(canvas->keyBack);
+    EXPECT_EQ(canvas->titleOverlay, 0) << "back is NO, even on YES";
+    EXPECT_EQ(canvas->gameState, world::state::kTitle);
+  }
+}
+
+TEST_F(Title, TheSpeedHintIsGivenWhenAGameStartsOrTheOptionsOpen) {
+  struct Case {
+    const char* name;
+    int phase, row;
+    int state;
+  };
+  const Case cases[] = {{"options", 10, 1, world::state::kOptions},
+                        {"a new game", 200, 0, world::state::kStageSelect}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    canvas->gameState = world::state::kTitle;
+    canvas->subState = 0;
+    canvas->set(world::save::kHintsGiven, 0);
+    canvas->set(world::save::kProgressA, world::save::kUnplayedProgress);
+    canvas->set(world::save::kTanksA, 0);
+    enter();
+    canvas->gameFile = 0;
+    canvas->subState = c.phase;
+    canvas->menuCursor = c.row;
+    tap(canvas->keySelect);
+    EXPECT_EQ(canvas->gameState, c.state);
+    EXPECT_EQ(canvas->get(world::save::kHintsGiven), world::save::kHintSpeed);
+  }
 }
 
 }  // namespace

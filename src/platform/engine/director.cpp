@@ -677,6 +677,16 @@ bool Director::windowPlacement(WindowPlacement& out) const {
   return true;
 }
 
+void Director::setWindowTitle(const std::string& title) {
+  if (view_ != nullptr && view_->window != nullptr)
+    SDL_SetWindowTitle(view_->window, title.c_str());
+}
+
+std::string Director::windowTitle() const {
+  if (view_ == nullptr || view_->window == nullptr) return "";
+  return SDL_GetWindowTitle(view_->window);
+}
+
 std::string Director::saveScreenshot() const {
   Bitmap picture;
   if (!readScreen(picture)) return "";

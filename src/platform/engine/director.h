@@ -114,6 +114,9 @@ class Director {
     bool fullscreen = false;
   };
   bool windowPlacement(WindowPlacement& out) const;
+  // The window's title bar; nothing happens without a window.
+  void setWindowTitle(const std::string& title);
+  std::string windowTitle() const;
   // The design area as a PNG in the screenshot folder (F12); the path written, or "".
   std::string saveScreenshot() const;
 

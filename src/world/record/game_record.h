@@ -274,8 +274,8 @@ class GameRecord {
   std::int32_t rushBeaten = 0;
 
   // ---- weapon menu and options ----
-  // The options screen's row of each of its eight items, -1 for an item not shown.
-  Checked<std::int32_t, 8> optionRow;
+  // The options screen's row of each of its nine items, -1 for an item not shown.
+  Checked<std::int32_t, 9> optionRow;
   std::int32_t optionRowCount = 0;
   std::int32_t descDelay = 0;  // frames since the weapon cursor moved, up to 4
   // ---- stage select, the screens after a stage and the map change ----
