@@ -36,6 +36,7 @@ void MyCanvas::Repaint() {
   world::applyPendingReload(*this);
   if (registeredDispatch != nullptr) registeredDispatch(*this);
   world::drawReloadCaption(*this);
+  DrawSaveNotice();
 }
 
 MyCanvas::MyCanvas() {

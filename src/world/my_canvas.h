@@ -19,6 +19,7 @@
 #include "handset/string.h"
 #include "input/key_input.h"
 #include "input/virtual_pad.h"
+#include "platform/engine/kept_file.h"
 #include "sound/sound_player.h"
 #include "world/canvas_frame.h"
 #include "world/record/game_record.h"
@@ -241,6 +242,8 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
 
   // ---- save ----
   void scratchPad_Write();
+  // The caption of a save that failed, over the finished frame while it lasts.
+  void DrawSaveNotice();
 
   // ---- keys: 0 while held, -1 while not ----
   int GetKey(int code) const;
@@ -268,6 +271,11 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   bool tileAttributeFileRead = false;
 
   // ---- engine and device members ----
+  // The save file: whether it may still be written, and for how many more frames a save
+  // that failed is shown on the screen.
+  engine::KeptFile saveFile{"the game plays without saving, and the file is left as it is",
+                            "the game goes on and tries again at the next save"};
+  int saveNoticeFrames = 0;
   kelp_lib::Lib_2DSprite padBackground;
   VirtualPad virtualPad;
   std::uint8_t vibratorAvailable = 0;

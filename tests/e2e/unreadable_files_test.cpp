@@ -21,6 +21,8 @@ struct Unreadable {
   std::vector<std::string> args;
   int status;
   const char* says;  // the one line that names the file
+  // Lines that name it: a recording's save is named again by the game's own read of it.
+  std::size_t mentions = 1;
 };
 
 void PrintTo(const Unreadable& u, std::ostream* os) { *os << u.name; }
@@ -49,7 +51,7 @@ TEST_P(UnreadableFile, OneLineNamesItAndThePlayGoesOn) {
   for (std::size_t at = r.err.find(leaf); at != std::string::npos; at = r.err.find(leaf, at + 1)) {
     ++mentions;
   }
-  EXPECT_EQ(mentions, 1u) << r.err;
+  EXPECT_EQ(mentions, u.mentions) << r.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--headless", "--record", "@/rec.txt"},
                    0,
                    ": cannot be read for the recording (is a folder); it is recorded as starting "
-                   "from a fresh save"}),
+                   "from a fresh save",
+                   2}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // An input script the game cannot read ends the run before it starts, with one line and

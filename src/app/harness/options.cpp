@@ -124,7 +124,7 @@ const std::vector<Flag>& flags() {
        "WxH, each from 1 to 100000"},
       {"--print-fit", nullptr, "print the design resolution for the screen and exit",
        [](Options& o, const std::string&) { return o.printFit = true; }},
-      {"--warp", "STAGE[:MAP]", "start play in STAGE (and MAP), as the stage select does",
+      {"--warp", "STAGE[:MAP]", "start STAGE (and MAP) in game file A, as its stage select does",
        [](Options& o, const std::string& v) {
          auto colon = v.find(':');
          long long stage, map = -1;
