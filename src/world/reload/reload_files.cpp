@@ -1,6 +1,8 @@
 #include "world/reload/reload_files.h"
 
+#include <algorithm>
 #include <charconv>
+#include <string_view>
 
 #include "handset/png_image.h"
 #include "sound/lib_sound_ck_manager.h"
