@@ -184,6 +184,13 @@ TEST_F(Loading, TheTileAttributesAreReadOnce) {
   std::remove(data.file("bin/all.mhd").c_str());
   canvas->Load_Map(1);
   EXPECT_EQ(canvas->tileAttr[1], 3) << "block 1 of the file read at the first map change";
+  attributes[256 + 1] = 4;
+  writeData("bin/all.mhd", attributes);
+  canvas->Load_Map(1);
+  EXPECT_EQ(canvas->tileAttr[1], 3);
+  canvas->readTileAttributeFile();
+  canvas->Load_Map(1);
+  EXPECT_EQ(canvas->tileAttr[1], 4) << "a reload of the data reads it again";
 }
 
 TEST_F(Loading, TheWholeBootRunsThroughTheFrameLoop) {

@@ -108,11 +108,13 @@ void MyCanvas::setVolumeFromLevel() {
 
 void MyCanvas::MAPExpansion() { mapPack = loadDataFile("map/map.pac"); }
 
+void MyCanvas::readTileAttributeFile() {
+  tileAttributeFile = loadDataFile("bin/all.mhd");
+  tileAttributeFileRead = true;
+}
+
 void MyCanvas::Load_Map(int m) {
-  if (!tileAttributeFileRead) {
-    tileAttributeFile = loadDataFile("bin/all.mhd");
-    tileAttributeFileRead = true;
-  }
+  if (!tileAttributeFileRead) readTileAttributeFile();
   world::loadMap(*this, m, tileAttributeFile);
 }
 

@@ -111,6 +111,7 @@ void takeOne(MyCanvas& c, const std::string& name, Changes& out) {
     c.mapPack = std::move(pack);
     out.mapPack = true;
   } else if (name == "bin/all.mhd") {
+    c.readTileAttributeFile();
     out.attributes = true;
   } else if (name == "bin/haichi.d") {
     out.placements = true;
