@@ -18,6 +18,7 @@
 #include "handset/sprite.h"
 #include "handset/string.h"
 #include "input/key_input.h"
+#include "input/pad_handover.h"
 #include "input/virtual_pad.h"
 #include "platform/engine/kept_file.h"
 #include "sound/sound_player.h"
@@ -155,7 +156,8 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   void VantorRead(int w);
   // The current weapon's description line, scrolled by weaponTextPos.
   void WeponW(GraphicsBrew& g);
-  // Whether a press of the fire key may fire now.
+  // Whether the fire key may fire now: any shot, and a press, which the shot limit holds too.
+  bool MayShoot();
   bool MayFire();
   // The fire key's turn in the player's frame: shots, the charge, the support object.
   void PlayerShoot();
@@ -291,6 +293,7 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   SoundPlayer soundPlayer;
   vantor::Sprite sprite;
   KeyInput keyInput;
+  input::MenuShot menuShot;
   std::uint8_t vibrateAllowed = 0;
   vantor::Font font;
   std::int32_t canvasFrameRate = 0;

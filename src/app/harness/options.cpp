@@ -76,7 +76,8 @@ const std::vector<Flag>& flags() {
        [](Options& o, const std::string& v) { return parseRange(v, 0, 1LL << 40, o.frames); },
        "a whole number of frames, 0 or more"},
       {"--frame-times", "FILE",
-       "write each frame's time, the start-up and the floor's frames to FILE (vantor-bench)",
+       "write each frame's time and present, the start-up and the floor's frames to FILE "
+       "(vantor-bench)",
        [](Options& o, const std::string& v) { return o.frameTimes = v, true; }},
       {"--seed", "N", "seed of the random source (default: the clock)",
        [](Options& o, const std::string& v) {

@@ -381,6 +381,12 @@ void coverBars(Renderer& renderer, Size out, const internal::ViewFit& fit, Size 
 }  // namespace
 
 void Director::drawFrame() {
+  composeFrame();
+  presentFrame();
+}
+
+void Director::composeFrame() {
+  hasComposed_ = false;
   if (view_ == nullptr) return;
   if (animating_) scheduler_.update(float(interval_));
   if (view_ != nullptr) {
@@ -394,9 +400,15 @@ void Director::drawFrame() {
     renderer_->fillPixels({0, 0, int(out.width), int(out.height)}, kBlack);
     if (scene_ != nullptr) scene_->visit();
     coverBars(*renderer_, out, fit, design);
-    const internal::WindowPlan drawn = renderer_->finishWindowFrame();
-    present(drawn);
+    composed_ = renderer_->finishWindowFrame();
   }
+  hasComposed_ = true;
+}
+
+void Director::presentFrame() {
+  if (!hasComposed_) return;
+  hasComposed_ = false;
+  if (view_ != nullptr) present(composed_);
   AutoreleasePool::instance().drain();
   ++frames_;
 }
@@ -544,6 +556,7 @@ bool Director::pollEvents() {
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         if (e.key.repeat != 0) break;
+        if (e.type == SDL_KEYDOWN) ++keyPresses_;
         if (handleWindowKey(e.key.keysym.sym, e.key.keysym.mod, e.type == SDL_KEYDOWN)) break;
         const KeyCode code = internal::keyFromSDL(e.key.keysym.sym);
         if (code != key::None) dispatcher_.dispatchKey(code, e.type == SDL_KEYDOWN);
