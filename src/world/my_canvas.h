@@ -269,8 +269,7 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   // be used (which is said once).
   static std::vector<std::uint8_t> loadDataFile(const std::string& name);
   // bin/all.mhd, read by the first Load_Map and kept: every map change needs it. A reload
-  // of the data reads it again.
-  void readTileAttributeFile();
+  // of the data clears the flag, and the next Load_Map reads it again.
   std::vector<std::uint8_t> tileAttributeFile;
   bool tileAttributeFileRead = false;
 

@@ -188,9 +188,9 @@ TEST_F(Loading, TheTileAttributesAreReadOnce) {
   writeData("bin/all.mhd", attributes);
   canvas->Load_Map(1);
   EXPECT_EQ(canvas->tileAttr[1], 3);
-  canvas->readTileAttributeFile();
+  canvas->tileAttributeFileRead = false;
   canvas->Load_Map(1);
-  EXPECT_EQ(canvas->tileAttr[1], 4) << "a reload of the data reads it again";
+  EXPECT_EQ(canvas->tileAttr[1], 4) << "as a reload of the data has it read again";
 }
 
 TEST_F(Loading, TheWholeBootRunsThroughTheFrameLoop) {

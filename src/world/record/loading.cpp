@@ -108,13 +108,11 @@ void MyCanvas::setVolumeFromLevel() {
 
 void MyCanvas::MAPExpansion() { mapPack = loadDataFile("map/map.pac"); }
 
-void MyCanvas::readTileAttributeFile() {
-  tileAttributeFile = loadDataFile("bin/all.mhd");
-  tileAttributeFileRead = true;
-}
-
 void MyCanvas::Load_Map(int m) {
-  if (!tileAttributeFileRead) readTileAttributeFile();
+  if (!tileAttributeFileRead) {
+    tileAttributeFile = loadDataFile("bin/all.mhd");
+    tileAttributeFileRead = true;
+  }
   world::loadMap(*this, m, tileAttributeFile);
 }
 
