@@ -51,7 +51,8 @@ const std::vector<Flag>& flags() {
        "a whole number from 1 to 8"},
       {"--fullscreen", nullptr, "fill the screen (F11 or Alt+Enter toggles it while playing)",
        [](Options& o, const std::string&) { return o.fullscreen = true; }},
-      {"--scale-mode", "MODE", "fit: as large as fits; integer: whole multiples only (sharp)",
+      {"--scale-mode", "MODE",
+       "fit: as large as fits; integer: the game screen at whole multiples only (sharp)",
        [](Options& o, const std::string& v) {
          if (v != "fit" && v != "integer") return false;
          o.integerScale = v == "integer";
