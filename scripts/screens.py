@@ -69,7 +69,7 @@ SHOTS = {
     'game_over': ('tests/e2e/stage_flow_replay.txt', 1500, None, []),
     'rush_round': ('tests/e2e/rush/lap.txt', 456, None, []),
     'rush_result': ('tests/e2e/rush/lap.txt', 3760, None, []),
-    'ending_keep': ('tests/e2e/fortress/stage11.txt', 1930, None, []),
+    'ending_keep': ('tests/e2e/fortress/stage11.txt', 1960, None, []),
     'ending_keep_last': ('tests/e2e/fortress/stage11.txt', 2130, None, []),
     'final_ending': ('tests/e2e/fortress/stage15_ending.txt', 1200, None, []),
     'final_ending2': ('tests/e2e/fortress/stage15_ending.txt', 1400, None, []),
