@@ -51,7 +51,8 @@ const std::vector<Flag>& flags() {
        "a whole number from 1 to 8"},
       {"--fullscreen", nullptr, "fill the screen (F11 or Alt+Enter toggles it while playing)",
        [](Options& o, const std::string&) { return o.fullscreen = true; }},
-      {"--scale-mode", "MODE", "fit: as large as fits; integer: whole multiples only (sharp)",
+      {"--scale-mode", "MODE",
+       "fit: as large as fits; integer: the game screen at whole multiples only (sharp)",
        [](Options& o, const std::string& v) {
          if (v != "fit" && v != "integer") return false;
          o.integerScale = v == "integer";
@@ -76,7 +77,8 @@ const std::vector<Flag>& flags() {
        [](Options& o, const std::string& v) { return parseRange(v, 0, 1LL << 40, o.frames); },
        "a whole number of frames, 0 or more"},
       {"--frame-times", "FILE",
-       "write each frame's time, the start-up and the floor's frames to FILE (vantor-bench)",
+       "write each frame's time and present, the start-up and the floor's frames to FILE "
+       "(vantor-bench)",
        [](Options& o, const std::string& v) { return o.frameTimes = v, true; }},
       {"--seed", "N", "seed of the random source (default: the clock)",
        [](Options& o, const std::string& v) {
