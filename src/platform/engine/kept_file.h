@@ -1,11 +1,12 @@
 #pragma once
-// One of the files the player keeps in the data folder (the save, the unlocked achievements,
+// One of the files the player keeps in the save folder (the save, the unlocked achievements,
 // the profile) and what the game may still do with it. A file that is there but could not be
 // read is never written over: the run goes on without it. A failed write is said once for
 // each kind of failure and tried again at the next write.
 #include <cstddef>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "platform/engine/files.h"
 
