@@ -178,6 +178,16 @@ TEST_F(ReloadCanvas, APlayerInsideANewWallIsPutAtTheMapsStart) {
   EXPECT_EQ(c->scrollX, 0);
 }
 
+TEST_F(ReloadCanvas, NewTileAttributesReachTheRebuiltMap) {
+  ASSERT_EQ(c->tileAttr[kWallTile], 1);
+  std::vector<std::uint8_t> attributes(256, 0);
+  attributes[kWallTile] = 3;
+  putFile(stage.data, "bin/all.mhd", attributes);
+  world::requestReload({"bin/all.mhd"});
+  frame();
+  EXPECT_EQ(c->tileAttr[kWallTile], 3) << "the map is built with the file as it is now";
+}
+
 TEST_F(ReloadCanvas, PlacementsMotionsAndAPictureAreTakenInTogether) {
   c->readGrp(3);
   ASSERT_EQ(c->images[3].getWidth(), 8);
