@@ -67,6 +67,7 @@ SHOTS = {
     'weapon_get_second': ('tests/e2e/stages/stage5.txt', 2090, None, []),
     'continue': ('tests/e2e/stage_flow_replay.txt', 450, None, []),
     'game_over': ('tests/e2e/stage_flow_replay.txt', 1500, None, []),
+    'rush_gate': ('tests/e2e/rush/first_boss.txt', 415, None, []),
     'rush_round': ('tests/e2e/rush/lap.txt', 456, None, []),
     'rush_result': ('tests/e2e/rush/lap.txt', 3760, None, []),
     'ending_keep': ('tests/e2e/fortress/stage11.txt', 1960, None, []),
