@@ -58,6 +58,12 @@ class CanvasHost {
     out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
   }
 
+  // Replaces a file of the save folder.
+  void writeSaveFile(const std::string& name, const std::uint8_t* data, std::size_t size) {
+    std::ofstream out(root_ / "save" / name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
+  }
+
   // A canvas on a game layer of its own, as the program has one for its single canvas.
   std::unique_ptr<MyCanvas> makeCanvas() {
     layer_ = engine::Layer::create();

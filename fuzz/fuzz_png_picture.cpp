@@ -11,23 +11,9 @@
 #include "handset/png_chunk.h"
 #include "handset/png_image.h"
 
-namespace {
-
-// The decoder takes sides up to 16384; a picture that large is a gigabyte of pixels and
-// says nothing about the reader, so the target looks at the sizes the pack really uses.
-constexpr std::uint32_t kLargestSide = 1024;
-
-bool sideTooLarge(const std::uint8_t* data, std::size_t size) {
-  const std::uint8_t* header = vantor::getChunk(data, int(size), "IHDR");
-  if (header == nullptr || vantor::readBigEndian32(header) < 8) return false;
-  return vantor::readBigEndian32(header + 8) > kLargestSide ||
-         vantor::readBigEndian32(header + 12) > kLargestSide;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size > (1u << 18) || sideTooLarge(data, size)) return 0;
+  // The game's own decoded-pixel limit keeps every picture small enough to decode here.
+  if (size > (1u << 18)) return 0;
   fuzz_host::CanvasHost::instance();
   const int n = int(size);
   {

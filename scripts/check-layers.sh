@@ -29,7 +29,7 @@ may_use() { # layer target
 # The library a layer's folder builds, and the layer a library belongs to.
 layer_of_library() {
   case "$1" in
-    vantor_achievement_list | vantor_sound_file) echo platform ;;
+    vantor_achievement_list | vantor_sound_file | vantor_printable) echo platform ;;
     vantor_*) [ -n "${allowed[${1#vantor_}]+x}" ] && echo "${1#vantor_}" ;;
   esac
   return 0

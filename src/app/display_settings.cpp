@@ -5,11 +5,17 @@
 #include <filesystem>
 #include <sstream>
 
+#include "app/setting_lines.h"
 #include "platform/engine/files.h"
+#include "platform/engine/printable.h"
 
 namespace app {
 
 namespace {
+
+// Every setting the file has, as displaySettingsText writes them.
+const std::vector<std::string> kSettingNames = {"window-size", "window-position", "fullscreen",
+                                                "scale-mode", "reduce-flashes"};
 
 std::string trimmed(const std::string& s) {
   const std::size_t a = s.find_first_not_of(" \t\r");
@@ -132,25 +138,37 @@ DisplaySettings settingsAfterRun(const DisplaySettings& read, const Options& giv
 
 DisplaySettings loadDisplaySettings(const std::string& path) {
   if (path.empty()) return {};
-  const auto bytes = engine::FileUtils::readFile(path);
-  if (!bytes) return {};
+  const engine::FileRead read = engine::FileUtils::readFileWithin(path, engine::kPlayerTextLimit);
+  if (!read.bytes) {
+    if (!read.missing) {
+      std::fprintf(stderr,
+                   "vantor: %s: cannot be read (%s); the default display settings are used and "
+                   "it is not written\n",
+                   engine::printable(path).c_str(), read.problem.c_str());
+    }
+    return {};
+  }
   std::vector<std::string> problems;
   DisplaySettings settings =
-      parseDisplaySettings(std::string(bytes->begin(), bytes->end()), problems);
-  for (const std::string& p : problems) {
-    std::fprintf(stderr, "vantor: %s: %s; skipped\n", path.c_str(), p.c_str());
-  }
+      parseDisplaySettings(std::string(read.bytes->begin(), read.bytes->end()), problems);
+  for (std::string& p : problems) p = path + ": " + p + "; skipped";
+  engine::ProblemReport::print(problems, path);
   return settings;
 }
 
 bool saveDisplaySettings(const std::string& path, const DisplaySettings& before,
                          const DisplaySettings& after, std::string& error) {
   if (path.empty() || after == before) return true;
+  // What the player wrote in the file besides the settings stays; a file that cannot be
+  // read is never written over (reading it at the start said so).
+  const engine::FileRead read = engine::FileUtils::readFileWithin(path, engine::kPlayerTextLimit);
+  if (!read.bytes && !read.missing) return true;
   engine::FileUtils::createDirectories(std::filesystem::path(path).parent_path().string());
-  const std::string text = displaySettingsText(after);
+  const std::string old = read.bytes ? std::string(read.bytes->begin(), read.bytes->end()) : "";
+  const std::string text = mergeSettingLines(old, displaySettingsText(after), kSettingNames);
   if (!engine::FileUtils::writeFileAtomically(
           path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size())) {
-    error = "cannot write " + path;
+    error = "cannot write " + engine::printable(path);
     return false;
   }
   return true;

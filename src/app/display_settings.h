@@ -48,7 +48,8 @@ DisplaySettings settingsAfterRun(const DisplaySettings& read, const Options& giv
 
 // Reads the file at `path` (a missing file gives the defaults; problems go to stderr).
 DisplaySettings loadDisplaySettings(const std::string& path);
-// Writes the file when the settings changed from what was read; false with a reason when it cannot.
+// Writes the file when the settings changed from what was read, keeping the player's other
+// lines; false with a reason when it cannot. A file there that cannot be read is left as it is.
 bool saveDisplaySettings(const std::string& path, const DisplaySettings& before,
                          const DisplaySettings& after, std::string& error);
 

@@ -5,6 +5,7 @@
 #include "app/lib_display.h"
 #include "app/scene_manager.h"
 #include "platform/audio/audio_kit.h"
+#include "platform/engine/pause_card.h"
 
 bool GameApplication::applicationDidFinishLaunching() {
   engine::Director& director = engine::Director::instance();
@@ -26,9 +27,11 @@ bool GameApplication::applicationDidFinishLaunching() {
 void GameApplication::applicationDidEnterBackground() {
   engine::Director::instance().stopAnimation();
   audio::suspend();
+  engine::showPauseCard(true);
 }
 
 void GameApplication::applicationWillEnterForeground() {
+  engine::showPauseCard(false);
   engine::Director::instance().startAnimation();
   audio::resume();
 }

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/engine/files.h"
+#include "platform/engine/printable.h"
 
 namespace input {
 
@@ -214,13 +215,18 @@ std::string keyBindingsPath() { return engine::FileUtils::configPath("keys.cfg")
 KeyBindings loadKeyBindings(const std::string& path) {
   KeyBindings b = KeyBindings::defaults();
   if (path.empty()) return b;
-  auto bytes = engine::FileUtils::readFile(path);
-  if (!bytes) return b;
-  std::vector<std::string> problems;
-  b.apply(std::string(bytes->begin(), bytes->end()), path, problems);
-  for (const std::string& p : problems) {
-    std::fprintf(stderr, "vantor: %s (the default is kept)\n", p.c_str());
+  const engine::FileRead read = engine::FileUtils::readFileWithin(path, engine::kPlayerTextLimit);
+  if (!read.bytes) {
+    if (!read.missing) {
+      std::fprintf(stderr, "vantor: %s: cannot be read (%s); the default keys are used\n",
+                   engine::printable(path).c_str(), read.problem.c_str());
+    }
+    return b;
   }
+  std::vector<std::string> problems;
+  b.apply(std::string(read.bytes->begin(), read.bytes->end()), path, problems);
+  for (std::string& p : problems) p += " (the default is kept)";
+  engine::ProblemReport::print(problems, path);
   return b;
 }
 

@@ -17,10 +17,13 @@
 #include "handset/render_manager.h"
 #include "input/key_bindings.h"
 #include "main/replay_save.h"
+#include "main/watch.h"
 #include "main/wiring.h"
 #include "platform/engine/director.h"
 #include "platform/engine/files.h"
+#include "platform/engine/printable.h"
 #include "screens/canvas_factory.h"
+#include "world/play/play_warp.h"
 
 namespace {
 
@@ -38,22 +41,45 @@ std::string programDirectory(const char* argv0) {
   return self.parent_path().string();
 }
 
-// A folder that lacks files the game reads still starts (a player's own pack may be half
-// made), but says so once, pointing to the full check.
-void reportMissingFiles(const std::string& dataDir) {
-  const std::vector<std::string> missing = formats::missingPackFiles(dataDir);
-  if (missing.empty()) return;
+// The first few names of a list, then how many more.
+std::string someNames(const std::vector<std::string>& names) {
   constexpr std::size_t kNamed = 5;
-  std::string names;
-  for (std::size_t i = 0; i < missing.size() && i < kNamed; ++i) {
-    names += (i == 0 ? "" : ", ") + missing[i];
+  std::string out;
+  for (std::size_t i = 0; i < names.size() && i < kNamed; ++i) {
+    out += (i == 0 ? "" : ", ") + names[i];
   }
-  if (missing.size() > kNamed) names += " and " + std::to_string(missing.size() - kNamed) + " more";
-  std::fprintf(stderr,
-               "vantor: the data folder %s lacks %zu file%s the game reads (%s); "
-               "vantor --validate-data --data %s lists every problem\n",
-               dataDir.c_str(), missing.size(), missing.size() == 1 ? "" : "s", names.c_str(),
-               dataDir.c_str());
+  if (names.size() > kNamed) out += " and " + std::to_string(names.size() - kNamed) + " more";
+  return out;
+}
+
+// A folder that lacks files the game reads, or holds them empty, still starts (a player's
+// own pack may be half made), but says so once, pointing to the full check: an empty map
+// pack or picture otherwise plays as a silent, blank game.
+void reportMissingFiles(const std::string& dataDir) {
+  const std::string folder = engine::printable(dataDir);
+  const std::vector<std::string> missing = formats::missingPackFiles(dataDir);
+  if (!missing.empty()) {
+    std::fprintf(stderr,
+                 "vantor: the data folder %s lacks %zu file%s the game reads (%s); "
+                 "vantor --validate-data --data %s lists every problem\n",
+                 folder.c_str(), missing.size(), missing.size() == 1 ? "" : "s",
+                 someNames(missing).c_str(), folder.c_str());
+  }
+  std::vector<std::string> empty;
+  for (const std::string& name : formats::packFiles()) {
+    std::error_code ec;
+    const std::filesystem::path path = std::filesystem::path(dataDir) / name;
+    if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0) {
+      empty.push_back(name);
+    }
+  }
+  if (!empty.empty()) {
+    std::fprintf(stderr,
+                 "vantor: the data pack in %s is broken: %zu file%s the game reads %s empty "
+                 "(%s); vantor --validate-data --data %s lists every problem\n",
+                 folder.c_str(), empty.size(), empty.size() == 1 ? "" : "s",
+                 empty.size() == 1 ? "is" : "are", someNames(empty).c_str(), folder.c_str());
+  }
 }
 
 void keepDisplaySettings(const std::string& path, const app::DisplaySettings& read,
@@ -114,7 +140,8 @@ int main(int argc, char** argv) {
   if (options.validateData) {
     std::vector<std::string> problems;
     bool ok = formats::validatePack(dataDir, problems);
-    for (const std::string& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
+    for (const std::string& p : problems)
+      std::fprintf(stderr, "%s\n", engine::printable(p).c_str());
     if (ok && problems.empty()) std::printf("%s: no problems found\n", dataDir.c_str());
     return ok && problems.empty() ? 0 : 1;
   }
@@ -135,10 +162,16 @@ int main(int argc, char** argv) {
 
   app::InputScript script;
   if (!options.inputFile.empty()) {
-    auto text = engine::FileUtils::readFile(options.inputFile);
-    if (!text) return fail("cannot read the input script '" + options.inputFile + "'");
-    if (!app::parseInputScript(std::string(text->begin(), text->end()), script, error)) {
-      return fail(options.inputFile + ":" + error);
+    const engine::FileRead text =
+        engine::FileUtils::readFileWithin(options.inputFile, engine::kPlayerTextLimit);
+    if (!text.bytes) {
+      return fail("the input script " + engine::printable(options.inputFile) + " cannot be read (" +
+                  (text.missing ? std::string("no such file") : text.problem) +
+                  "); nothing is run");
+    }
+    if (!app::parseInputScript(std::string(text.bytes->begin(), text.bytes->end()), script,
+                               error)) {
+      return fail(engine::printable(options.inputFile + ":" + error));
     }
   }
   for (const auto& [name, value] : script.settings) {
@@ -147,12 +180,12 @@ int main(int argc, char** argv) {
       if (setting.name != name) continue;
       known = true;
       if (!setting.apply(value, error)) {
-        return fail(options.inputFile + ": setting " + name + ": " + error);
+        return fail(engine::printable(options.inputFile + ": setting " + name + ": " + error));
       }
     }
     if (!known) {
       std::fprintf(stderr, "vantor: %s: setting '%s' is not known here; ignored\n",
-                   options.inputFile.c_str(), name.c_str());
+                   engine::printable(options.inputFile).c_str(), engine::printable(name).c_str());
     }
   }
   // A replay never plays on the player's own save: one recorded without its save block
@@ -192,7 +225,19 @@ int main(int argc, char** argv) {
   if (options.warpSet && !app::warp(options.warpStage, options.warpMap, error)) {
     return fail("--warp: " + error);
   }
+  if (options.atSet && !world::requestWarpPlace(options.atX, options.atY, error)) {
+    return fail("--at: " + error);
+  }
+  if (options.watch) {
+    vantor_main::WatchPlan plan;
+    if (!vantor_main::planWatch(dataDir, options.contentDir, programDirectory(argv[0]),
+                                VANTOR_CONTENT_DIR, plan, error)) {
+      return fail(error);
+    }
+    vantor_main::startWatching(plan);
+  }
   int status = app::runFrames(options, application, script);
+  vantor_main::stopWatching();
   keepDisplaySettings(settingsPath, settings, given);
   vantor_main::unwireLayers();
   director.destroyView();

@@ -2,12 +2,14 @@
 
 #include <stdlib.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <vector>
 
 #include "app/harness_hooks.h"
 #include "device/lib_file_manager.h"
 #include "platform/engine/files.h"
+#include "platform/engine/printable.h"
 #include "world/record/save_layout.h"
 
 namespace vantor_main {
@@ -20,12 +22,23 @@ constexpr const char* kDigits = "0123456789abcdef";
 
 std::string privateFolder;
 
+// The save the game starts from, as a recording's header keeps it. One the game cannot use
+// (the game says why) is recorded as none: the replay starts from a fresh block, as the
+// game does.
 std::string currentBlock() {
-  const auto bytes =
-      engine::FileUtils::readFile(kelp_lib::Lib_FileManager::getSavePathStatic(kSaveName));
-  if (!bytes || bytes->size() != std::size_t(world::save::kBytes)) return kNoBlock;
+  const std::string path = kelp_lib::Lib_FileManager::getSavePathStatic(kSaveName);
+  // Twice the block's size is enough to tell a save of the wrong size.
+  const engine::FileRead read =
+      engine::FileUtils::readFileWithin(path, 2 * std::size_t(world::save::kBytes));
+  if (!read.bytes && !read.missing) {
+    std::fprintf(stderr,
+                 "vantor: %s: cannot be read for the recording (%s); it is recorded as starting "
+                 "from a fresh save\n",
+                 engine::printable(path).c_str(), read.problem.c_str());
+  }
+  if (!read.bytes || read.bytes->size() != std::size_t(world::save::kBytes)) return kNoBlock;
   std::string hex;
-  for (std::uint8_t b : *bytes) {
+  for (std::uint8_t b : *read.bytes) {
     hex += kDigits[b >> 4];
     hex += kDigits[b & 15];
   }

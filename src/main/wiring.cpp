@@ -17,6 +17,7 @@
 #include "platform/host/bridge.h"
 #include "platform/host/desktop_host.h"
 #include "screens/canvas_factory.h"
+#include "screens/title.h"
 #include "sound/lib_sound_ck_manager.h"
 #include "sound/sound_snapshot.h"
 #include "world/play/play_warp.h"
@@ -101,6 +102,7 @@ void unwireLayers() {
   kelp_lib::Lib_Render_Manager::getInstance()->clear();
   kelp_lib::Lib_SoundCkManager::getInstance().releaseAll();
   audio::shutdown();
+  screens::stopAchievementResync();
   host::DesktopHost::instance().waitForSignIn();
   removePrivateSave();
 }

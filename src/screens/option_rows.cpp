@@ -11,12 +11,18 @@ int OptionRows::itemAt(int cursorRow) const {
 
 OptionRows buildOptionRows(bool vibrator, bool fromTitle, bool bossRush) {
   OptionRows rows;
-  for (int i = 0; i < kOptionItems; ++i) {
-    int r = i;
-    if (!vibrator && i >= kOptionVibration) r = i == kOptionVibration ? -1 : i - 1;
-    rows.row[std::size_t(i)] = r;
+  // The rows in screen order: CONTROLS comes straight after KEY CONFIG.
+  constexpr int kOrder[kOptionItems] = {kOptionSound,    kOptionVibration,   kOptionAutoCharge,
+                                        kOptionAttack,   kOptionSpeed,       kOptionKeyConfig,
+                                        kOptionControls, kOptionStageSelect, kOptionTitle};
+  int next = 0;
+  for (int item : kOrder) {
+    const bool shown = vibrator || item != kOptionVibration;
+    rows.row[std::size_t(item)] = shown ? next++ : -1;
   }
-  rows.count = fromTitle ? kOptionStageSelect : kOptionItems;
+  // From the title: the six settings and CONTROLS.
+  constexpr int kTitleRows = 7;
+  rows.count = fromTitle ? kTitleRows : kOptionItems;
   if (!vibrator) --rows.count;
   if (bossRush && !fromTitle) {
     rows.row[kOptionStageSelect] = -1;

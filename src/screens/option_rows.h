@@ -1,7 +1,8 @@
 #pragma once
-// The options screen's rows: which row each of its eight items takes, and how many rows
-// the cursor runs over. The play menu adds STAGE SELECT and TITLE; a device without a
-// vibrator has no VIBRATION row; the boss rush has no STAGE SELECT.
+// The options screen's rows: which row each of its nine items takes, and how many rows
+// the cursor runs over. CONTROLS (the controls card) follows KEY CONFIG; the play menu
+// adds STAGE SELECT and TITLE; a device without a vibrator has no VIBRATION row; the boss
+// rush has no STAGE SELECT.
 #include <array>
 #include <cstdint>
 
@@ -16,6 +17,7 @@ enum OptionItem : int {
   kOptionKeyConfig,
   kOptionStageSelect,
   kOptionTitle,
+  kOptionControls,
   kOptionItems
 };
 

@@ -3,6 +3,7 @@
 // opened it.
 #include "device/lib_device_system.h"
 #include "handset/graphics_helpers.h"
+#include "screens/controls_card.h"
 #include "screens/menus.h"
 #include "screens/option_rows.h"
 #include "screens/scene_steps.h"
@@ -18,6 +19,9 @@ namespace S = world::state;
 constexpr int kOptionsPanelMap = 196;
 constexpr int kBossRush = 2;
 constexpr int kMaxVolumeLevel = 5;
+// The options screen's own phase beyond the Part's 0 and 1: the controls card, whose page
+// is kept in screenTimer.
+constexpr int kControlsCardShown = 3;
 
 constexpr const char* kLabels[6] = {"SOUND",  "VIBRATION", "AUTO CHARGE",
                                     "ATTACK", "SPEED",     "KEY CONFIG"};
@@ -119,9 +123,12 @@ void drawOptions(MyCanvas& c) {
     g.drawString(vantor::String(kLabels[item]), 80, y, 1, 9);
     g.drawString(vantor::String(valueText(c, item).c_str()), 176, y, 1, 9);
   }
+  g.drawString(vantor::String("CONTROLS"), 80, 70 + 14 * c.optionRow[screens::kOptionControls], 1,
+               9);
   const int item = rowsOf(c).itemAt(c.pickCursor);
   int arrowY = -1;
-  if (item >= 0 && item <= screens::kOptionKeyConfig) arrowY = 64 + 14 * c.pickCursor;
+  if ((item >= 0 && item <= screens::kOptionKeyConfig) || item == screens::kOptionControls)
+    arrowY = 64 + 14 * c.pickCursor;
   if (item == screens::kOptionStageSelect) arrowY = 158;
   if (item == screens::kOptionTitle) arrowY = 172;
   if (arrowY >= 0) c.GP(g, 1, 8, 8, 44, arrowY, 243);
@@ -153,7 +160,10 @@ void changeValue(MyCanvas& c, int item, int step) {
   std::int32_t* field = valueField(c, item, offset);
   if (field == nullptr) return;
   if (item == screens::kOptionSound) {
-    *field += step;
+    // A level from the save no volume table has plays as silence, so the step starts from
+    // OFF; stepping it as it stands would overflow at the ends of the int range.
+    const int level = *field >= 0 && *field <= kMaxVolumeLevel ? *field : 0;
+    *field = level + step;
     if (*field < 0) *field = kMaxVolumeLevel;
     if (*field > kMaxVolumeLevel) *field = 0;
     c.set(offset, *field);
@@ -224,11 +234,33 @@ void optionKeys(MyCanvas& c) {
     c.subState = 0;
     c.pickCursor = 0;
     canvas_sound::mPlay(c.soundPlayer, c.volumeLevel, screens::kMenuConfirmSound, 1);
+  } else if (item == screens::kOptionControls) {
+    c.subState = kControlsCardShown;
+    c.screenTimer = 0;
+    canvas_sound::mPlay(c.soundPlayer, c.volumeLevel, screens::kMenuConfirmSound, 1);
   } else if (item == screens::kOptionStageSelect) {
     if (c.menuCursor != 1) toStageSelect(c);
   } else if (item == screens::kOptionTitle) {
     toTitle(c);
   }
+}
+
+// Left and right turn the card's page; OK or back puts the options back.
+void controlsCardKeys(MyCanvas& c) {
+  const screens::MenuKeys k = screens::readMenuKeys(c);
+  if (!(k.back || k.left || k.right || k.ok)) {
+    c.keyLatch = 0;
+    return;
+  }
+  if (c.keyLatch != 0) return;
+  c.keyLatch = 1;
+  if (k.back || k.ok) {
+    c.subState = 1;
+  } else {
+    c.screenTimer =
+        (c.screenTimer + (k.left ? screens::kControlsPages - 1 : 1)) % screens::kControlsPages;
+  }
+  canvas_sound::mPlay(c.soundPlayer, c.volumeLevel, screens::kMenuMoveSound, 1);
 }
 
 }  // namespace
@@ -239,6 +271,11 @@ void runOptions(MyCanvas& c) {
   if (c.subState == 0) {
     c.setFps(15);
     enterOptions(c);
+    return;
+  }
+  if (c.subState == kControlsCardShown) {
+    drawControlsCard(c, c.screenTimer);
+    controlsCardKeys(c);
     return;
   }
   drawOptions(c);

@@ -5,6 +5,7 @@
 #include "device/lib_device_system.h"
 #include "handset/graphics_helpers.h"
 #include "input/lib_multi_input.h"
+#include "screens/title_cards.h"
 #include "sound/canvas_sound.h"
 #include "world/my_canvas.h"
 #include "world/record/save_layout.h"
@@ -79,6 +80,7 @@ constexpr int kGameFinishedVar = 90;
 void startGame(MyCanvas& c) {
   const auto endings = std::uint32_t(c.get(world::save::kEndingFlags));
   c.scriptVars[kGameFinishedVar] = (endings & kelp_lib::endingFlag(c.gameFile)) != 0 ? 1 : 0;
+  screens::speedHintGiven(c);
   c.changeState(world::state::kStageSelect);
   c.subState = 0;
   c.selectMode = 0;
@@ -88,6 +90,19 @@ void startGame(MyCanvas& c) {
   c.readGrp(44);
   screens::showTitlePicture(c, false);
   c.virtualPad.enableAchiveButton(false);
+}
+
+void startNewGame(MyCanvas& c) {
+  c.menuCursor = 10;
+  c.score = 0;
+  c.tankCount = 0;
+  c.progressBits = world::save::kUnplayedProgress;
+  startGame(c);
+}
+
+bool chosenFileHasPlayed(MyCanvas& c) {
+  return c.gameFile == 0 ? fileHasPlayed(c, world::save::kProgressA, world::save::kTanksA)
+                         : fileHasPlayed(c, world::save::kProgressB, world::save::kTanksB);
 }
 
 void chooseRow(MyCanvas& c) {
@@ -105,6 +120,7 @@ void chooseRow(MyCanvas& c) {
       }
       return;
     case 10 * 2 + 1:
+      screens::speedHintGiven(c);
       c.optionsReturnState = world::state::kTitle;
       c.changeState(world::state::kOptions);
       c.subState = 0;
@@ -118,19 +134,22 @@ void chooseRow(MyCanvas& c) {
       c.subState = 200;
       c.menuCursor = fileHasPlayed(c, world::save::kProgressA, world::save::kTanksA) ? 1 : 0;
       menuSound(c, kMenuSound);
+      screens::openFileCardOnce(c, 0);
       return;
     case 100 * 2 + 1:
       c.gameFile = 1;
       c.subState = 200;
       c.menuCursor = fileHasPlayed(c, world::save::kProgressB, world::save::kTanksB) ? 1 : 0;
       menuSound(c, kMenuSound);
+      screens::openFileCardOnce(c, 1);
       return;
     case 200 * 2 + 0:
-      c.menuCursor = 10;
-      c.score = 0;
-      c.tankCount = 0;
-      c.progressBits = world::save::kUnplayedProgress;
-      startGame(c);
+      if (chosenFileHasPlayed(c)) {
+        menuSound(c, kMenuSound);
+        screens::openNewGameCard(c);
+      } else {
+        startNewGame(c);
+      }
       return;
     case 200 * 2 + 1:
       c.menuCursor = 11;
@@ -228,6 +247,7 @@ void drawMenu(MyCanvas& c) {
   }
   if (c.menuCursor == 0) c.GP(c.screenGraphics, 1, 8, 8, 20, 128, 243);
   if (c.menuCursor == 1) c.GP(c.screenGraphics, 1, 8, 8, 20, 148, 243);
+  screens::drawSpeedHint(c);
 }
 
 void closeExitDialog(MyCanvas& c) {
@@ -311,6 +331,14 @@ void MyCanvas::Loop_Title() {
   drawImageTopLeft(screenGraphics, images[51], -8, 0);
   if (titleOverlay == 11) {
     exitDialog(*this);
+    return;
+  }
+  if (titleOverlay == screens::kFileCard) {
+    screens::runFileCard(*this);
+    return;
+  }
+  if (titleOverlay == screens::kNewGameCard) {
+    screens::runNewGameCard(*this, startNewGame);
     return;
   }
   drawMenu(*this);

@@ -1,5 +1,6 @@
 #pragma once
 // The title screen's pieces, shared by its frame, its attract demo and their tests.
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -27,8 +28,14 @@ struct SavedProgress {
 // The achievements the saved progress has earned, in the order they are reported again:
 // file A's stages and events, then file B's, then the endings.
 std::vector<int> achievementsToReport(const SavedProgress& progress);
-// Starts the detached thread that, after a pause, reports them once more when the player
-// is signed in.
-void startAchievementResync(const SavedProgress& progress);
+// Starts the thread that, after a pause (the sign-in started at the logo has finished by
+// then), reports them once more when the player is signed in; one started before is ended
+// first.
+inline constexpr std::chrono::milliseconds kResyncPause{5000};
+void startAchievementResync(const SavedProgress& progress,
+                            std::chrono::milliseconds pause = kResyncPause);
+// Ends the re-report at once, or waits for the report under way; after it returns the
+// thread calls nothing. The end of the run calls it while the host is still there.
+void stopAchievementResync();
 
 }  // namespace screens

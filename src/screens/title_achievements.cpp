@@ -1,4 +1,6 @@
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "device/achievements.h"
@@ -36,13 +38,58 @@ std::vector<int> achievementsToReport(const SavedProgress& progress) {
   return out;
 }
 
-void startAchievementResync(const SavedProgress& progress) {
-  // The pause gives the sign-in started at the logo time to finish.
-  std::thread([progress] {
-    std::this_thread::sleep_for(std::chrono::seconds(5));
-    if (kelp_lib::GooglePlayGamesManager::isSignInConnect() != 2) return;
-    for (int index : achievementsToReport(progress)) kelp_lib::reportAchievement(index);
-  }).detach();
+namespace {
+
+// The one re-report thread. It waits out its pause on a condition the end of the run can
+// cut short, and is always joined: a detached one could wake after the host bridge it
+// calls through was destroyed at exit.
+struct Resync {
+  std::mutex mutex;
+  std::condition_variable wake;
+  bool stopping = false;
+  std::thread thread;
+
+  ~Resync() { stop(); }
+
+  void stop() {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      stopping = true;
+    }
+    wake.notify_all();
+    if (thread.joinable()) thread.join();
+  }
+
+  bool stopped() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return stopping;
+  }
+};
+
+Resync& resync() {
+  static Resync r;
+  return r;
 }
+
+}  // namespace
+
+void startAchievementResync(const SavedProgress& progress, std::chrono::milliseconds pause) {
+  Resync& r = resync();
+  r.stop();
+  r.stopping = false;
+  r.thread = std::thread([progress, pause, &r] {
+    {
+      std::unique_lock<std::mutex> lock(r.mutex);
+      if (r.wake.wait_for(lock, pause, [&r] { return r.stopping; })) return;
+    }
+    if (kelp_lib::GooglePlayGamesManager::isSignInConnect() != 2) return;
+    for (int index : achievementsToReport(progress)) {
+      if (r.stopped()) return;
+      kelp_lib::reportAchievement(index);
+    }
+  });
+}
+
+void stopAchievementResync() { resync().stop(); }
 
 }  // namespace screens

@@ -1,11 +1,14 @@
 // The weapon menu (state 80): the owned weapons with their bars, the tanks and the lives,
 // a cursor that changes the weapon at once and a description that follows it.
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "handset/graphics_helpers.h"
 #include "screens/menus.h"
 #include "screens/weapon_cursor.h"
 #include "sound/canvas_sound.h"
+#include "world/constants.h"
 #include "world/my_canvas.h"
 #include "world/player/player_numbers.h"
 #include "world/state_codes.h"
@@ -110,7 +113,21 @@ void finishPanel(MyCanvas& c) {
   g.update();
 }
 
+// The charging weapons' descriptions say what the options in force do with the shot key.
+void describeCharge(MyCanvas& c) {
+  const int charge = c.chargeMode != 0 ? 1 : 0;
+  const int autoFire = c.autoFire != 0 ? 1 : 0;
+  for (int k = 0; k < 2; ++k) {
+    const int w = world::kChargingWeapons[k];
+    std::array<char, world::kWeaponTextBytes>& text = c.weaponTexts.data()[w];
+    text.fill(0);
+    std::strncpy(text.data(), world::kChargeTexts[k][charge][autoFire], text.size() - 1);
+    c.weaponTextWidth[w] = MyCanvas::measureSystemText(text.data(), 12);
+  }
+}
+
 void enterWeaponMenu(MyCanvas& c) {
+  describeCharge(c);
   c.lossCounter = c.weapon;
   c.savedScrollX = c.scrollX;
   c.savedMapNo = c.mapNo;

@@ -107,7 +107,7 @@ const std::int32_t* mapSectionTable() {
 }
 
 const char* const kWeaponTexts[kWeaponCount] = {
-    "ARM CANNON  Hold fire to charge a heavier shot.    ",
+    "ARM CANNON  Hold fire for rapid shots. Let go and it charges; the next shot hits hard.    ",
     "SEEKER DART  Flies toward the nearest foe.    ",
     "STILL FLASH  Freezes every foe on the screen.    ",
     "RING GUARD  Orbiting plates block and strike.    ",
@@ -115,13 +115,23 @@ const char* const kWeaponTexts[kWeaponCount] = {
     "COIL STEP  Sets a spring to bounce up high.    ",
     "TIME CHARGE  A bomb that bursts after a pause.    ",
     "TIDE RIDER  A craft that skims across water.    ",
-    "CORE ORB  Hold fire to swell the orb shot.    ",
+    "CORE ORB  Let go of fire and the orb swells; the next shot throws it.    ",
     "SKY BOARD  A platform that carries you aloft.    ",
     "RETURN RING  A blade that flies out and back.    ",
     "GRAPPLE LINE  Fires a wire straight up to hang.    ",
     "SCRAP BURST  Throws a spray of heavy debris.    ",
     "FLOAT POD  Balloons that rise to stand upon.    ",
     "ENERGY TANK  Refills your energy to full.    ",
+};
+
+const char* const kChargeTexts[2][2][2] = {
+    {{"ARM CANNON  Hold fire to charge, let go for a heavier shot.    ",
+      "ARM CANNON  Hold fire for rapid shots. To charge, set ATTACK to MANUAL.    "},
+     {"ARM CANNON  One shot a press. Between presses it charges; the next shot hits hard.    ",
+      kWeaponTexts[0]}},
+    {{"CORE ORB  Hold fire to swell the orb, let go to throw it.    ",
+      "CORE ORB  Hold fire for rapid shots. To swell the orb, set ATTACK to MANUAL.    "},
+     {kWeaponTexts[8], kWeaponTexts[8]}},
 };
 
 }  // namespace world

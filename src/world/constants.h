@@ -21,7 +21,12 @@ extern const std::int32_t VT_TMP_MAXwepon[kWeaponShotLimits];
 // Per map number, the first map of its section, -1 for none.
 const std::int32_t* mapSectionTable();
 
-// Name, a one-line description and four blanks, by weapon id (14 is the energy tank).
+// Name, a one-line description and four blanks, by weapon id (14 is the energy tank). The
+// two charging weapons are described as AUTO CHARGE ON has them (a new save's setting).
 extern const char* const kWeaponTexts[kWeaponCount];
+// The weapons that charge, and their descriptions by AUTO CHARGE and ATTACK (the options'
+// `chargeMode` and `autoFire`, each 0 or 1): [weapon][chargeMode][autoFire].
+constexpr int kChargingWeapons[2] = {0, 8};
+extern const char* const kChargeTexts[2][2][2];
 
 }  // namespace world

@@ -9,21 +9,42 @@
 #include "app/lib_display.h"
 #include "device/google_play_games_manager.h"
 #include "device/lib_device_system.h"
-#include "device/lib_file_manager.h"
 #include "handset/render_manager.h"
 #include "handset/system.h"
+#include "input/desktop_input.h"
 #include "input/input_harness.h"
 #include "input/pad_handover.h"
+#include "platform/engine/files.h"
 #include "platform/engine/label.h"
 #include "sound/lib_sound_ck_manager.h"
 #include "world/play/play_warp.h"
+#include "world/record/data_files.h"
 #include "world/record/record_dump.h"
 #include "world/record/save_layout.h"
+#include "world/reload/reload.h"
 #include "world/state_codes.h"
 
 namespace {
 
 MyCanvas::StateDispatch registeredDispatch = nullptr;
+
+// The screens whose OK is also the shot key: the stage select with the fortress maps, the
+// weapon-get and continue screens, the weapon menu, the options and the two endings.
+bool takesShotAsOk(int state) {
+  namespace S = world::state;
+  switch (state) {
+    case S::kStageSelect:
+    case S::kWeaponGet:
+    case S::kContinue:
+    case S::kWeaponMenu:
+    case S::kOptions:
+    case S::kEnding:
+    case S::kFinalEnding:
+      return true;
+    default:
+      return false;
+  }
+}
 
 }  // namespace
 
@@ -31,7 +52,10 @@ void MyCanvas::setStateDispatch(StateDispatch dispatch) { registeredDispatch = d
 
 void MyCanvas::Repaint() {
   world::applyPendingWarp(*this);
+  world::applyPendingReload(*this);
   if (registeredDispatch != nullptr) registeredDispatch(*this);
+  world::drawReloadCaption(*this);
+  DrawSaveNotice();
 }
 
 MyCanvas::MyCanvas() {
@@ -100,6 +124,7 @@ MyCanvas::MyCanvas() {
 MyCanvas::~MyCanvas() {
   input::setDumpSources(nullptr, nullptr);
   world::registerRecordViews(nullptr);
+  world::clearReloadState();
 }
 
 void MyCanvas::run() { world::runCanvasFrame(*this, *this, keyInput); }
@@ -114,7 +139,16 @@ void MyCanvas::updateSound() { kelp_lib::Lib_SoundCkManager::getInstance().updat
 
 void MyCanvas::updatePad() { virtualPad.update(); }
 
-void MyCanvas::handOverPad() { input::handOverPad(*GlobalDataManager::getInstance(), keyInput); }
+void MyCanvas::handOverPad() {
+  // The shot key first: its release must not undo a press of the game pad's own shot button
+  // handed over in the same frame. A controller button that is both back and shot (B) stays
+  // back in the menus.
+  const input::DesktopInput& desktop = input::DesktopInput::instance();
+  const bool shot = desktop.held(input::PadRole::Shot) && !desktop.held(input::PadRole::Back);
+  const bool menuPad = virtualPad.padMode == 1;
+  input::handOverMenuShot(menuPad && takesShotAsOk(gameState), shot, keyNum9, menuShot, keyInput);
+  input::handOverPad(*GlobalDataManager::getInstance(), keyInput);
+}
 
 void MyCanvas::flushPools() {
   for (GraphicsEx* g : layerGraphics)
@@ -145,7 +179,8 @@ int MyCanvas::isPushAnyKey() const {
 }
 
 std::vector<std::uint8_t> MyCanvas::loadDataFile(const std::string& name) {
-  return kelp_lib::Lib_FileManager::loadFileDataStatic(name);
+  auto bytes = engine::FileUtils::instance().getDataFromFile(name, world::dataFileLimit(name));
+  return bytes ? std::move(*bytes) : std::vector<std::uint8_t>();
 }
 
 int MyCanvas::measureSystemText(const char* text, int size) {

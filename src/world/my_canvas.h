@@ -18,7 +18,9 @@
 #include "handset/sprite.h"
 #include "handset/string.h"
 #include "input/key_input.h"
+#include "input/pad_handover.h"
 #include "input/virtual_pad.h"
+#include "platform/engine/kept_file.h"
 #include "sound/sound_player.h"
 #include "world/canvas_frame.h"
 #include "world/record/game_record.h"
@@ -154,7 +156,8 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   void VantorRead(int w);
   // The current weapon's description line, scrolled by weaponTextPos.
   void WeponW(GraphicsBrew& g);
-  // Whether a press of the fire key may fire now.
+  // Whether the fire key may fire now: any shot, and a press, which the shot limit holds too.
+  bool MayShoot();
   bool MayFire();
   // The fire key's turn in the player's frame: shots, the charge, the support object.
   void PlayerShoot();
@@ -210,7 +213,12 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   void SpecialMaps();
   void FlashFreeze();
   void VehicleEnergy();
+  void AdvanceCycles();
+  // States 140 and 190: the beam-out's timer (false when the map is left at once), the room
+  // it leaves, drawn with the player hidden, and the beam over the panel.
   void BeamOutFrame();
+  bool BeamOutTimer();
+  void DrawBeamOutRoom();
   void LeaveMap();
   // Draws the beam the player arrives and leaves in, at its x and screen height y.
   void drawBeam(int y);
@@ -236,6 +244,8 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
 
   // ---- save ----
   void scratchPad_Write();
+  // The caption of a save that failed, over the finished frame while it lasts.
+  void DrawSaveNotice();
 
   // ---- keys: 0 while held, -1 while not ----
   int GetKey(int code) const;
@@ -255,10 +265,20 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   void Waku(GraphicsBrew& g, int x, int y, int highlight);
   void Waku2(GraphicsBrew& g, int x, int y, int highlight);
 
-  // Whole data file by name; empty when it is missing.
+  // Whole data file by name, within its format's bound; empty when it is missing or cannot
+  // be used (which is said once).
   static std::vector<std::uint8_t> loadDataFile(const std::string& name);
+  // bin/all.mhd, read by the first Load_Map and kept: every map change needs it. A reload
+  // of the data clears the flag, and the next Load_Map reads it again.
+  std::vector<std::uint8_t> tileAttributeFile;
+  bool tileAttributeFileRead = false;
 
   // ---- engine and device members ----
+  // The save file: whether it may still be written, and for how many more frames a save
+  // that failed is shown on the screen.
+  engine::KeptFile saveFile{"the game plays without saving, and the file is left as it is",
+                            "the game goes on and tries again at the next save"};
+  int saveNoticeFrames = 0;
   kelp_lib::Lib_2DSprite padBackground;
   VirtualPad virtualPad;
   std::uint8_t vibratorAvailable = 0;
@@ -272,6 +292,7 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   SoundPlayer soundPlayer;
   vantor::Sprite sprite;
   KeyInput keyInput;
+  input::MenuShot menuShot;
   std::uint8_t vibrateAllowed = 0;
   vantor::Font font;
   std::int32_t canvasFrameRate = 0;
@@ -284,6 +305,9 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   std::unique_ptr<kelp_lib::Lib_Graphics> logoFadeRect;
   std::uint8_t achievementSyncStarted = 0;
 
+  // The width in screen pixels of `text` drawn by drawString at `size`.
+  static int measureSystemText(const char* text, int size);
+
  private:
   // The frame's steps, in the order runCanvasFrame calls them.
   void clearPools() override;
@@ -293,7 +317,6 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   void dispatch() override { Repaint(); }
   void flushPools() override;
 
-  static int measureSystemText(const char* text, int size);
   void loadSaveFile();
   void makeLayerImages();
   void setVolumeFromLevel();

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/engine/printable.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -164,6 +167,75 @@ TEST(DisplaySettingsFile, SavedOnlyWhenSomethingChanged) {
   ASSERT_TRUE(app::saveDisplaySettings(path, s, s, error));
   EXPECT_EQ(testing_support::readText(path), "# the player's own note\nfullscreen = no\n")
       << "an unchanged run leaves the file alone";
+}
+
+// The player's own lines in the file outlive a rewrite: comments and blank lines in their
+// place, settings this version does not know as they were; a setting written twice becomes
+// one line, and one the file lacked goes at the end.
+TEST(DisplaySettingsFile, ARewriteKeepsThePlayersCommentsAndUnknownLines) {
+  testing_support::TempDir t;
+  const std::string path = t.write("settings.cfg",
+                                   "# my laptop's settings\n"
+                                   "\n"
+                                   "fullscreen = yes\n"
+                                   "future-option = 7\n"
+                                   "# smaller, for the train\n"
+                                   "window-size = 800x600\n"
+                                   "fullscreen = maybe\n");
+  testing::internal::CaptureStderr();
+  const DisplaySettings read = app::loadDisplaySettings(path);
+  testing::internal::GetCapturedStderr();
+  DisplaySettings after = read;
+  after.fullscreen = false;
+  after.window = {1024, 768, true, 5, 6};
+  std::string error;
+  ASSERT_TRUE(app::saveDisplaySettings(path, read, after, error)) << error;
+  EXPECT_EQ(testing_support::readText(path),
+            "# my laptop's settings\n"
+            "\n"
+            "fullscreen = no\n"
+            "future-option = 7\n"
+            "# smaller, for the train\n"
+            "window-size = 1024x768\n"
+            "window-position = 5,6\n"
+            "scale-mode = fit\n"
+            "reduce-flashes = no\n");
+  std::vector<std::string> problems;
+  EXPECT_EQ(app::parseDisplaySettings(testing_support::readText(path), problems), after);
+}
+
+// A settings file the game cannot read gives the defaults with one line, and is never
+// written over at the end of the run; a garbage one prints a few plain lines, not one for
+// each of its lines and never its control bytes.
+TEST(DisplaySettingsFile, ABadFileCostsAFewPlainLinesAndIsNotWrittenOver) {
+  testing_support::TempDir t;
+  const std::string folder = t.file("settings.cfg");
+  std::filesystem::create_directory(folder);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(app::loadDisplaySettings(folder), DisplaySettings{});
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err, "vantor: " + folder +
+                     ": cannot be read (is a folder); the default display settings are used and "
+                     "it is not written\n");
+  DisplaySettings changed;
+  changed.fullscreen = true;
+  std::string error;
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(app::saveDisplaySettings(folder, DisplaySettings{}, changed, error)) << error;
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the start said it already";
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+
+  std::string garbage;
+  for (int i = 0; i < 200000; ++i) garbage += "\x1b[31m=\x1b[0m\n";
+  const std::string noisy = t.write("noisy.cfg", garbage);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(app::loadDisplaySettings(noisy), DisplaySettings{});
+  err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::size_t(std::count(err.begin(), err.end(), '\n')),
+            engine::ProblemReport::kShown + 1)
+      << err;
+  EXPECT_EQ(err.find('\x1b'), std::string::npos);
+  EXPECT_NE(err.find("199995 more problems"), std::string::npos) << err;
 }
 
 }  // namespace

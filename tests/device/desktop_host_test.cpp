@@ -106,6 +106,7 @@ TEST(AchievementList, DamagedListsAreRefusedWithTheLine) {
       {"lonely\n", "line 1: no display name after 'lonely'"},
       {"bad/id Name\n", "line 1: bad identifier 'bad/id'"},
       {"x One\nx Two\n", "line 2: identifier 'x' listed twice"},
+      {"\x1b]0;t\x07 Name\n", "line 1: bad identifier '\\x1b]0;t\\x07'"},
   };
   for (const Case& c : cases) {
     std::vector<host::Achievement> list;

@@ -55,6 +55,21 @@ TEST(Program, WithoutADisplaySaysSoInOneLineBeforeTheSoundStarts) {
   EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
 }
 
+TEST(Program, WithoutASoundCardOnlyTheGameSaysSoInOneLine) {
+  // ALSA's own library would print its complaints first when the machine has no card; with
+  // a card, or with no ALSA at all, nothing of its own shows either.
+  const TempDir home;
+  auto r = runProgram({testing_support::gamePath(), "--frames", "2"},
+                      {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=alsa",
+                       "XDG_CONFIG_HOME=" + home.path(), "XDG_DATA_HOME=" + home.path()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err.find("ALSA lib"), std::string::npos) << r.err;
+  if (!r.err.empty()) {
+    EXPECT_EQ(r.err.rfind("vantor: no sound device", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+  }
+}
+
 TEST(Program, AFolderWithMissingFilesStartsWithOneLineNamingThem) {
   TempDir t;
   std::filesystem::copy(VANTOR_DATA_DIR, t.file("pack"), std::filesystem::copy_options::recursive);
@@ -72,6 +87,45 @@ TEST(Program, AFolderWithMissingFilesStartsWithOneLineNamingThem) {
   auto whole = runProgram(
       {testing_support::gamePath(), "--headless", "--frames", "5", "--save-dir", t.file("save")});
   EXPECT_EQ(whole.err.find("lacks"), std::string::npos) << whole.err;
+}
+
+// A pack whose files are there but empty plays as a blank, silent game; the start says in
+// one line that the pack is broken and where the full check is.
+TEST(Program, AnEmptyMapPackOrAnAllEmptyPackIsOneLineAtTheStart) {
+  TempDir t;
+  std::filesystem::copy(VANTOR_DATA_DIR, t.file("pack"), std::filesystem::copy_options::recursive);
+  std::filesystem::resize_file(t.file("pack/map/map.pac"), 0);
+  std::filesystem::copy(VANTOR_DATA_DIR, t.file("hollow"),
+                        std::filesystem::copy_options::recursive);
+  std::size_t files = 0;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(t.file("hollow"))) {
+    if (e.is_regular_file()) {
+      std::filesystem::resize_file(e.path(), 0);
+      ++files;
+    }
+  }
+  const struct {
+    std::string folder;
+    std::string says;
+  } rows[] = {{t.file("pack"),
+               "is broken: 1 file the game reads is empty (map/map.pac); vantor "
+               "--validate-data --data " +
+                   t.file("pack") + " lists"},
+              {t.file("hollow"), "files the game reads are empty ("}};
+  for (const auto& row : rows) {
+    auto r = runProgram({testing_support::gamePath(), "--headless", "--frames", "5", "--data",
+                         row.folder, "--save-dir", t.file("save")});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string first = r.err.substr(0, r.err.find('\n'));
+    EXPECT_EQ(first.rfind("vantor: the data pack in " + row.folder + " is broken: ", 0), 0u)
+        << r.err;
+    EXPECT_NE(first.find(row.says), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("is broken", first.size()), std::string::npos) << r.err;
+  }
+  auto r = runProgram({testing_support::gamePath(), "--headless", "--frames", "5", "--data",
+                       t.file("pack"), "--save-dir", t.file("save")});
+  EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "the empty map pack's line alone: " << r.err;
+  EXPECT_GT(files, 5u);
 }
 
 TEST(Program, HeadlessRunWritesAScreenshotAndADump) {

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "input/key_bindings.h"
 #include "pad_fixture.h"
+#include "platform/engine/files.h"
+#include "platform/engine/printable.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -251,6 +256,58 @@ TEST(BindingsFileTest, MalformedLinesAreReportedOnceAndKeepTheirDefault) {
   EXPECT_NE(err.find("keys.cfg:2:"), std::string::npos) << err;
   EXPECT_NE(err.find("keys.cfg:3:"), std::string::npos) << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+}
+
+// A keys file the game cannot use costs the player a few lines at most, never the start:
+// each row makes a bad keys.cfg and expects the defaults with at most `lines` lines, the
+// first holding `says`, and no control byte of the file on the terminal.
+struct BadKeysFile {
+  const char* name;
+  std::function<std::string(const testing_support::TempDir&)> make;
+  std::size_t lines;
+  const char* says;
+};
+
+TEST(BindingsFileTest, ABadFileGivesTheDefaultsAndAFewPlainLines) {
+  const std::vector<BadKeysFile> rows = {
+      {"a folder",
+       [](const testing_support::TempDir& d) {
+         std::filesystem::create_directory(d.file("keys.cfg"));
+         return d.file("keys.cfg");
+       },
+       1, "keys.cfg: cannot be read (is a folder); the default keys are used"},
+      {"one byte past the limit",
+       [](const testing_support::TempDir& d) {
+         const std::string path = d.write("keys.cfg", "# keys\n");
+         std::filesystem::resize_file(path, engine::kPlayerTextLimit + 1);
+         return path;
+       },
+       1, "keys.cfg: cannot be read (is larger than 4 MiB)"},
+      {"a sparse gigabyte",
+       [](const testing_support::TempDir& d) {
+         const std::string path = d.write("keys.cfg", "# keys\n");
+         std::filesystem::resize_file(path, std::uintmax_t(1) << 30);
+         return path;
+       },
+       1, "is larger than 4 MiB"},
+      {"200,000 lines of terminal escapes",
+       [](const testing_support::TempDir& d) {
+         std::string text;
+         for (int i = 0; i < 200000; ++i) text += "\x1b[2J = \x1b]0;x\x07\n";
+         return d.write("keys.cfg", text);
+       },
+       engine::ProblemReport::kShown + 1, "keys.cfg:1: "}};
+  for (const BadKeysFile& row : rows) {
+    testing_support::TempDir dir;
+    const std::string path = row.make(dir);
+    testing::internal::CaptureStderr();
+    const input::KeyBindings b = input::loadKeyBindings(path);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(b.keys, input::KeyBindings::defaults().keys) << row.name;
+    EXPECT_EQ(std::size_t(std::count(err.begin(), err.end(), '\n')), row.lines) << row.name << err;
+    EXPECT_NE(err.substr(0, err.find('\n')).find(row.says), std::string::npos) << row.name << err;
+    EXPECT_EQ(err.find_first_of("\x1b\x07"), std::string::npos) << row.name;
+  }
 }
 
 TEST(BindingsFileTest, MissingFileGivesTheDefaultsQuietly) {

@@ -7,6 +7,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <ostream>
 
 #include "support/temp_dir.h"
 
@@ -162,6 +164,75 @@ TEST(Files, AtomicWriteIntoAMissingFolderFailsCleanly) {
   const std::string bytes = "x";
   EXPECT_FALSE(FileUtils::writeFileAtomically(
       t.file("no/such/folder/f"), reinterpret_cast<const std::uint8_t*>(bytes.data()), 1));
+}
+
+// A whole-file read of a player's file or a pack file: what it gives for each kind of path,
+// and the bound, just inside and just past it.
+struct ReadCase {
+  const char* name;
+  std::function<std::string(const TempDir&)> make;  // the path to read
+  std::size_t limit;
+  bool read;
+  bool missing;
+  const char* problem;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
+class BoundedRead : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(BoundedRead, GivesTheBytesOrWhyNot) {
+  TempDir t;
+  const ReadCase& c = GetParam();
+  const engine::FileRead r = FileUtils::readFileWithin(c.make(t), c.limit);
+  EXPECT_EQ(r.bytes.has_value(), c.read);
+  EXPECT_EQ(r.missing, c.missing);
+  EXPECT_EQ(r.problem, c.problem);
+  if (r.bytes) {
+    EXPECT_LE(r.bytes->size(), c.limit);
+  }
+}
+
+std::string sized(const TempDir& t, std::size_t n) { return t.write("f", std::string(n, 'k')); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BoundedRead,
+    ::testing::Values(
+        ReadCase{"AtTheLimit", [](const TempDir& dir) { return sized(dir, 4096); }, 4096, true,
+                 false, ""},
+        ReadCase{"OnePast", [](const TempDir& dir) { return sized(dir, 4097); }, 4096, false, false,
+                 "is larger than 4 KiB"},
+        ReadCase{"Empty", [](const TempDir& dir) { return sized(dir, 0); }, 4096, true, false, ""},
+        ReadCase{"Missing", [](const TempDir& dir) { return dir.file("absent"); }, 4096, false,
+                 true, ""},
+        ReadCase{"UnderAFile", [](const TempDir& dir) { return sized(dir, 1) + "/below"; }, 4096,
+                 false, true, ""},
+        ReadCase{"AFolder",
+                 [](const TempDir& dir) {
+                   std::filesystem::create_directory(dir.file("d"));
+                   return dir.file("d");
+                 },
+                 4096, false, false, "is a folder"},
+        ReadCase{"ASparseGiant",
+                 [](const TempDir& dir) {
+                   const std::string path = sized(dir, 1);
+                   std::filesystem::resize_file(path, std::uintmax_t(3) << 30);
+                   return path;
+                 },
+                 std::size_t(4) << 20, false, false, "is larger than 4 MiB"},
+        ReadCase{"ADeviceThatNeverEnds", [](const TempDir&) { return std::string("/dev/zero"); },
+                 std::size_t(1) << 20, false, false, "is larger than 1 MiB"},
+        ReadCase{"ADeviceThatEnds", [](const TempDir&) { return std::string("/dev/null"); }, 16,
+                 true, false, ""}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Files, ReadFileNeverThrowsAndStopsAtTheLargestFile) {
+  TempDir t;
+  std::filesystem::create_directory(t.file("d"));
+  EXPECT_FALSE(FileUtils::readFile(t.file("d")));
+  const std::string giant = t.write("giant", "x");
+  std::filesystem::resize_file(giant, engine::kLargestFile + 1);
+  EXPECT_FALSE(FileUtils::readFile(giant));
 }
 
 }  // namespace

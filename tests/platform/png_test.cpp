@@ -317,3 +317,42 @@ TEST(WritePng, WritesWhatDecodesBackTheSame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The decoded-pixel budget: a picture is asked for its rows only when its size is within it,
+// and a refused size is said once, before anything is allocated for it.
+TEST(PictureBudget, OnlyAPictureWithinTheBudgetIsDecoded) {
+  const struct {
+    std::uint32_t width, height;
+    bool allowed;
+  } rows[] = {{4096, 2048, true},    {4097, 2048, false}, {16384, 512, true}, {16384, 513, false},
+              {16384, 16384, false}, {1, 16385, false},   {1, 1, true}};
+  for (const auto& row : rows) {
+    EXPECT_EQ(engine::pictureSizeAllowed(row.width, row.height), row.allowed)
+        << row.width << "x" << row.height;
+    const Bytes png = buildPng({int(row.width), int(row.height), 1, 0, {}, {}, {}});
+    bool asked = false;
+    testing::internal::CaptureStderr();
+    for (int twice = 0; twice < 2; ++twice) {
+      engine::decodePNGBands(
+          png.data(), png.size(),
+          [&](int, int) {
+            asked = true;
+            return false;
+          },
+          [](int, int, const std::uint8_t*) { return false; });
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(asked, row.allowed) << row.width << "x" << row.height;
+    if (row.allowed || row.height > 16384) {
+      EXPECT_EQ(err, "") << "libpng's own side limit refuses it quietly";
+    } else {
+      EXPECT_EQ(err, "vantor: a picture of " + std::to_string(row.width) + " x " +
+                         std::to_string(row.height) +
+                         " pixels is past the limit of 8388608 pixels; it is left out\n");
+    }
+  }
+}
+
+}  // namespace

@@ -2,8 +2,10 @@
 #include <functional>
 
 #include "input/lib_multi_input.h"
+#include "platform/engine/files.h"
 #include "screens/canvas_fixture.h"
 #include "sound/lib_sound_ck_manager.h"
+#include "world/record/data_files.h"
 
 namespace screens_test {
 namespace {
@@ -132,6 +134,63 @@ TEST_F(Loading, MissingFilesLeaveEmptyTablesAndTheLoaderGoesOn) {
   EXPECT_EQ(canvas->objectLimit, 0);
   EXPECT_EQ(canvas->motionCount, 0);
   EXPECT_TRUE(canvas->mapPack.empty());
+}
+
+// Each data file is read within its format's bound: a file of exactly that many bytes is
+// read, one a byte larger is left out as a missing one is, with one line naming it.
+TEST_F(Loading, EachDataFileIsReadWithinItsBound) {
+  makeCanvas();
+  for (const char* name : {"txt/t.txt", "bin/damage.bin", "bin/all.mhd", "bin/haichi.d",
+                           "bin/allscript.d", "map/map.pac"}) {
+    const std::size_t limit = world::dataFileLimit(name);
+    EXPECT_LT(limit, engine::kLargestFile) << name;
+    writeData(name, Bytes(limit, 1));
+    EXPECT_EQ(MyCanvas::loadDataFile(name).size(), limit) << name;
+    writeData(name, Bytes(limit + 1, 1));
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(MyCanvas::loadDataFile(name).empty()) << name;
+    EXPECT_TRUE(MyCanvas::loadDataFile(name).empty()) << name;
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.rfind("vantor: " + data.file(name) + ": cannot be read (is larger than ", 0), 0u)
+        << err;
+    EXPECT_EQ(err.find("); the game goes on without it\n"), err.size() - 31) << err;
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << "said once: " << err;
+  }
+  EXPECT_EQ(world::dataFileLimit("png/0.png"), engine::kLargestFile);
+}
+
+// bin/all.mhd is read by the first map change and kept: the later ones use what was read
+// (they read the file again, once for each map change, before).
+TEST_F(Loading, TheTileAttributesAreReadOnce) {
+  Bytes pack;
+  for (int m = 0; m < 2; ++m) {
+    const Bytes map = [m] {
+      Bytes record = {0, 0, std::uint8_t(m), 18, 20};
+      record.resize(5 + 18 * 20 + 10, 1);
+      return record;
+    }();
+    for (int i = 3; i >= 0; --i) pack.push_back(std::uint8_t(map.size() >> (8 * i)));
+    pack.insert(pack.end(), map.begin(), map.end());
+  }
+  writeData("map/map.pac", pack);
+  Bytes attributes(512, 0);
+  attributes[1] = 1;
+  attributes[256 + 1] = 3;
+  writeData("bin/all.mhd", attributes);
+  makeCanvas();
+  canvas->MAPExpansion();
+  canvas->Load_Map(0);
+  EXPECT_EQ(canvas->tileAttr[1], 1);
+  std::remove(data.file("bin/all.mhd").c_str());
+  canvas->Load_Map(1);
+  EXPECT_EQ(canvas->tileAttr[1], 3) << "block 1 of the file read at the first map change";
+  attributes[256 + 1] = 4;
+  writeData("bin/all.mhd", attributes);
+  canvas->Load_Map(1);
+  EXPECT_EQ(canvas->tileAttr[1], 3);
+  canvas->tileAttributeFileRead = false;
+  canvas->Load_Map(1);
+  EXPECT_EQ(canvas->tileAttr[1], 4) << "as a reload of the data has it read again";
 }
 
 TEST_F(Loading, TheWholeBootRunsThroughTheFrameLoop) {

@@ -80,22 +80,22 @@ TEST(OptionRows, RowsByVibratorOriginAndBossRush) {
   struct Case {
     const char* name;
     bool vibrator, fromTitle, bossRush;
-    std::array<std::int32_t, 8> rows;
+    std::array<std::int32_t, 9> rows;  // by item: the six settings, STAGE SELECT, TITLE, CONTROLS
     int count;
   };
   const Case cases[] = {
-      {"title with a vibrator", true, true, false, {0, 1, 2, 3, 4, 5, 6, 7}, 6},
-      {"title without a vibrator", false, true, false, {0, -1, 1, 2, 3, 4, 5, 6}, 5},
-      {"title in the boss rush keeps its rows", true, true, true, {0, 1, 2, 3, 4, 5, 6, 7}, 6},
-      {"play with a vibrator", true, false, false, {0, 1, 2, 3, 4, 5, 6, 7}, 8},
-      {"play without a vibrator", false, false, false, {0, -1, 1, 2, 3, 4, 5, 6}, 7},
+      {"title with a vibrator", true, true, false, {0, 1, 2, 3, 4, 5, 7, 8, 6}, 7},
+      {"title without a vibrator", false, true, false, {0, -1, 1, 2, 3, 4, 6, 7, 5}, 6},
+      {"title in the boss rush keeps its rows", true, true, true, {0, 1, 2, 3, 4, 5, 7, 8, 6}, 7},
+      {"play with a vibrator", true, false, false, {0, 1, 2, 3, 4, 5, 7, 8, 6}, 9},
+      {"play without a vibrator", false, false, false, {0, -1, 1, 2, 3, 4, 6, 7, 5}, 8},
       {"boss rush: no STAGE SELECT, TITLE moves up",
        true,
        false,
        true,
-       {0, 1, 2, 3, 4, 5, -1, 6},
-       7},
-      {"boss rush without a vibrator", false, false, true, {0, -1, 1, 2, 3, 4, -1, 5}, 6},
+       {0, 1, 2, 3, 4, 5, -1, 7, 6},
+       8},
+      {"boss rush without a vibrator", false, false, true, {0, -1, 1, 2, 3, 4, -1, 6, 5}, 7},
   };
   for (const Case& c : cases) {
     const screens::OptionRows rows = buildOptionRows(c.vibrator, c.fromTitle, c.bossRush);
@@ -109,11 +109,13 @@ TEST(OptionRows, TheCursorRowNamesItsItemWithinTheCount) {
   EXPECT_EQ(title.itemAt(0), screens::kOptionSound);
   EXPECT_EQ(title.itemAt(1), screens::kOptionAutoCharge);
   EXPECT_EQ(title.itemAt(4), screens::kOptionKeyConfig);
-  EXPECT_EQ(title.itemAt(5), -1) << "STAGE SELECT is not a row from the title";
+  EXPECT_EQ(title.itemAt(5), screens::kOptionControls);
+  EXPECT_EQ(title.itemAt(6), -1) << "STAGE SELECT is not a row from the title";
   EXPECT_EQ(title.itemAt(-1), -1);
   const screens::OptionRows rush = screens::buildOptionRows(true, false, true);
-  EXPECT_EQ(rush.itemAt(6), screens::kOptionTitle);
-  EXPECT_EQ(rush.itemAt(7), -1);
+  EXPECT_EQ(rush.itemAt(6), screens::kOptionControls);
+  EXPECT_EQ(rush.itemAt(7), screens::kOptionTitle);
+  EXPECT_EQ(rush.itemAt(8), -1);
 }
 
 }  // namespace

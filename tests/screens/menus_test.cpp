@@ -1,5 +1,7 @@
 // The screens over play on a canvas without a pack: the options screen's ways back and its
 // saved values, the weapon menu's OK, cancel and tank, and the endings' ways out.
+#include <cstdint>
+
 #include "input/desktop_input.h"
 #include "platform/host/bridge.h"
 #include "screens/canvas_fixture.h"
@@ -80,7 +82,7 @@ TEST_F(Menus, OptionsOpenedFromPlayGoBackToTheVeryStateThatOpenedThem) {
     openOptionsFrom(playState, 12, 96);
     EXPECT_EQ(canvas->mapNo, 196) << playState;
     EXPECT_EQ(canvas->savedMapNo, 12);
-    EXPECT_EQ(canvas->optionRowCount, 7) << "no vibrator in a test";
+    EXPECT_EQ(canvas->optionRowCount, 8) << "no vibrator in a test";
     leave(canvas->keyBack);
     EXPECT_EQ(canvas->gameState, playState);
     EXPECT_EQ(canvas->prevState, S::kOptions);
@@ -95,7 +97,7 @@ TEST_F(Menus, OptionsFromTheTitleReturnToTheTitle) {
   setRumble(true);
   openOptionsFrom(S::kTitle, 0, 0);
   EXPECT_EQ(canvas->vibratorAvailable, 1);
-  EXPECT_EQ(canvas->optionRowCount, 6);
+  EXPECT_EQ(canvas->optionRowCount, 7) << "the six settings and CONTROLS";
   press(canvas->keyBack);
   canvas->Repaint();
   EXPECT_EQ(canvas->gameState, S::kTitle);
@@ -144,24 +146,44 @@ TEST_F(Menus, EveryValueRowIsSavedAtOnce) {
   }
   setRumble(true);
   openOptionsFrom(S::kPlay, 12, 0);
-  EXPECT_EQ(canvas->optionRowCount, 8) << "a controller that rumbles was plugged in meanwhile";
+  EXPECT_EQ(canvas->optionRowCount, 9) << "a controller that rumbles was plugged in meanwhile";
   down(1);
   tap(canvas->bindRight);
   EXPECT_EQ(canvas->vibrationOff, 1);
   EXPECT_EQ(savedFile()[world::save::kVibrationOff + 3], 1);
 }
 
+// The saved volume is outside input: a level no table has steps as OFF does, and nothing
+// steps past the ends of the int range. The rows just inside the levels keep their wrap.
+TEST_F(Menus, TheSavedVolumeStepsWithinItsLevels) {
+  const struct {
+    std::int32_t saved;
+    bool right;
+    std::int32_t after;
+  } rows[] = {{0, true, 1},         {0, false, 5},         {5, true, 0},
+              {5, false, 4},        {6, true, 1},          {-1, false, 5},
+              {INT32_MAX, true, 1}, {INT32_MAX, false, 5}, {INT32_MIN, false, 5},
+              {INT32_MIN, true, 1}};
+  for (const auto& row : rows) {
+    openOptionsFrom(S::kPlay, 12, 0);
+    canvas->volumeLevel = row.saved;
+    tap(row.right ? canvas->bindRight : canvas->bindLeft);
+    EXPECT_EQ(canvas->volumeLevel, row.after) << row.saved << (row.right ? " right" : " left");
+    EXPECT_EQ(canvas->get(world::save::kVolumeLevel), row.after) << row.saved;
+  }
+}
+
 TEST_F(Menus, UpFromTheFirstRowGoesToTheLastAndDownComesBack) {
   openOptionsFrom(S::kPlay, 12, 0);
   tap(canvas->bindUp);
-  EXPECT_EQ(canvas->pickCursor, 6) << "TITLE, the last of seven rows";
+  EXPECT_EQ(canvas->pickCursor, 7) << "TITLE, the last of eight rows";
   tap(canvas->bindDown);
   EXPECT_EQ(canvas->pickCursor, 0);
 }
 
 TEST_F(Menus, StageSelectAndTitleFromPlay) {
   openOptionsFrom(S::kPlay, 12, 0);
-  down(5);
+  down(6);  // past KEY CONFIG and CONTROLS
   tap(canvas->keySelect);
   EXPECT_EQ(canvas->gameState, S::kStageSelect);
   EXPECT_EQ(canvas->stageCursor, 4);
@@ -169,7 +191,7 @@ TEST_F(Menus, StageSelectAndTitleFromPlay) {
 
   openOptionsFrom(S::kPlay, 12, 0);
   canvas->menuCursor = 1;
-  down(5);
+  down(6);
   tap(canvas->keySelect);
   EXPECT_EQ(canvas->gameState, S::kOptions) << "no stage select in score mode";
   down(1);
@@ -178,11 +200,35 @@ TEST_F(Menus, StageSelectAndTitleFromPlay) {
   EXPECT_EQ(canvas->menuCursor, 0);
 }
 
+TEST_F(Menus, ControlsOpensTheCardWhosePagesTurnAndOkOrBackCloses) {
+  openOptionsFrom(S::kPlay, 12, 0);
+  down(5);  // SOUND, AUTO CHARGE, ATTACK, SPEED, KEY CONFIG, CONTROLS
+  tap(canvas->keySelect);
+  ASSERT_EQ(canvas->subState, 3) << "the card";
+  EXPECT_EQ(canvas->screenTimer, 0) << "the keyboard first";
+  tap(canvas->bindRight);
+  EXPECT_EQ(canvas->screenTimer, 1);
+  tap(canvas->bindRight);
+  EXPECT_EQ(canvas->screenTimer, 0) << "two pages, round";
+  tap(canvas->bindLeft);
+  EXPECT_EQ(canvas->screenTimer, 1);
+  tap(canvas->bindUp);
+  EXPECT_EQ(canvas->pickCursor, 5) << "up and down do nothing on the card";
+  for (int close : {canvas->keySelect, canvas->keyBack}) {
+    tap(close);
+    EXPECT_EQ(canvas->subState, 1) << close;
+    EXPECT_EQ(canvas->gameState, S::kOptions) << "back closes the card, not the options";
+    EXPECT_EQ(canvas->pickCursor, 5);
+    tap(canvas->keySelect);
+    ASSERT_EQ(canvas->subState, 3);
+  }
+}
+
 TEST_F(Menus, TitleInTheBossRushLeadsToTheContinueScreenOnTheRestartMap) {
   canvas->gameFile = 2;
   canvas->mapTrailer[2] = 170;
   openOptionsFrom(S::kBossBattle, 170, 0);
-  EXPECT_EQ(canvas->optionRowCount, 6);
+  EXPECT_EQ(canvas->optionRowCount, 7);
   tap(canvas->bindUp);
   tap(canvas->keySelect);
   EXPECT_EQ(canvas->gameState, S::kContinue);

@@ -1,7 +1,10 @@
 #include "screens/title.h"
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/game_manager.h"
@@ -14,6 +17,7 @@
 #include "platform/engine/png.h"
 #include "platform/host/bridge.h"
 #include "screens/canvas_fixture.h"
+#include "screens/title_cards.h"
 #include "sound/canvas_sound.h"
 #include "sound/lib_sound_ck_manager.h"
 
@@ -61,6 +65,9 @@ class Title : public CanvasTest {
     canvas->gameState = world::state::kTitle;
     canvas->subState = 0;
     canvas->keyLatch = 0;
+    // A player who has read the cards; the tests of the cards clear this.
+    canvas->set(world::save::kHintsGiven,
+                world::save::kHintFileA | world::save::kHintFileB | world::save::kHintSpeed);
     audio::clearStartLog();
   }
   void TearDown() override {
@@ -272,6 +279,12 @@ TEST_F(Title, NewGameAndContinueSetTheProgressOfTheFileAndStartTheStageSelect) {
     canvas->menuCursor = c.row;
     const int sounds = started(kStartEffect);
     tap(canvas->keySelect);
+    if (c.row == 0) {
+      // Both files have been played: NEW GAME asks first, its cursor on NO.
+      EXPECT_EQ(canvas->titleOverlay, screens::kNewGameCard);
+      tap(canvas->keyUp);
+      tap(canvas->keySelect);
+    }
     EXPECT_EQ(canvas->gameState, world::state::kStageSelect);
     EXPECT_EQ(canvas->prevState, world::state::kTitle);
     EXPECT_EQ(canvas->subState, 1) << "the stage select has entered on its grid";
@@ -464,6 +477,139 @@ TEST(TitleAchievements, TheSavedProgressIsReportedInTableOrder) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(screens::achievementsToReport(c.progress), c.expected) << c.name;
+}
+
+// The re-report thread is ended and joined by the end of the run: once the stop returns it
+// calls the host no more, whether it was still in its pause or already reporting. A
+// detached thread called the host bridge after exit had destroyed it.
+TEST(AchievementResync, AStopEndsThePauseAndWaitsForTheReport) {
+  static std::atomic<int> asked{0};
+  host::Bridge& bridge = host::Bridge::instance();
+  bridge.defineStatic(host::kActivityClass, "isGooglePlayGameSignConnect", "()I",
+                      [](const std::vector<host::Arg>&) {
+                        ++asked;
+                        return 0;
+                      });
+  const screens::SavedProgress progress{0xFFFFFFFF, 0xFFFFFFFF, 0xFF};
+  // In its pause: the stop cuts a minute short and nothing is asked.
+  asked = 0;
+  screens::startAchievementResync(progress, std::chrono::minutes(1));
+  screens::stopAchievementResync();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(asked, 0);
+  // Past its pause: the stop waits for what is under way, and nothing is asked after it.
+  screens::startAchievementResync(progress, std::chrono::milliseconds(0));
+  for (int i = 0; i < 500 && asked == 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  screens::stopAchievementResync();
+  EXPECT_EQ(asked, 1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(asked, 1);
+  // A new start ends the one before, still in its pause.
+  asked = 0;
+  screens::startAchievementResync(progress, std::chrono::minutes(1));
+  screens::startAchievementResync(progress, std::chrono::minutes(1));
+  screens::stopAchievementResync();
+  EXPECT_EQ(asked, 0);
+  bridge.removeStatic(host::kActivityClass, "isGooglePlayGameSignConnect", "()I");
+}
+
+}  // namespace
+}  // namespace screens_test
+
+namespace screens_test {
+namespace {
+
+TEST_F(Title, EachFileSaysWhatItIsTheFirstTimeItIsChosen) {
+  canvas->set(world::save::kHintsGiven, 0);
+  enter();
+  for (int file : {0, 1}) {
+    SCOPED_TRACE(file);
+    canvas->subState = 100;
+    canvas->menuCursor = file;
+    tap(canvas->keySelect);
+    EXPECT_EQ(canvas->titleOverlay, screens::kFileCard);
+    EXPECT_EQ(canvas->subState, 200) << "the file is chosen under the card";
+    tap(canvas->keyDown);
+    EXPECT_EQ(canvas->titleOverlay, screens::kFileCard) << "only OK or back closes it";
+    tap(file == 0 ? canvas->keySelect : canvas->keyBack);
+    EXPECT_EQ(canvas->titleOverlay, 0);
+    EXPECT_EQ(canvas->subState, 200);
+    canvas->subState = 100;
+    canvas->menuCursor = file;
+    tap(canvas->keySelect);
+    EXPECT_EQ(canvas->titleOverlay, 0) << "once only";
+  }
+  const Bytes file = savedFile();
+  ASSERT_EQ(file.size(), 150u);
+  EXPECT_EQ(file[world::save::kHintsGiven + 3], world::save::kHintFileA | world::save::kHintFileB);
+  EXPECT_NE(screens::fileCardLines(1)[1].find("lives"), std::string::npos);
+}
+
+TEST_F(Title, NewGameOnAPlayedFileAsksOnceAndNoKeepsTheFile) {
+  struct Case {
+    const char* name;
+    int progress, tanks;
+    bool asks;
+  };
+  const Case cases[] = {{"unplayed", world::save::kUnplayedProgress, 0, false},
+                        {"a tank", world::save::kUnplayedProgress, 1, true},
+                        {"a boss beaten", 0x4421, 0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    canvas->gameState = world::state::kTitle;
+    canvas->subState = 0;
+    canvas->set(world::save::kProgressA, c.progress);
+    canvas->set(world::save::kTanksA, c.tanks);
+    enter();
+    canvas->gameFile = 0;
+    canvas->subState = 200;
+    canvas->menuCursor = 0;
+    tap(canvas->keySelect);
+    if (!c.asks) {
+      EXPECT_EQ(canvas->gameState, world::state::kStageSelect);
+      continue;
+    }
+    ASSERT_EQ(canvas->titleOverlay, screens::kNewGameCard);
+    EXPECT_EQ(canvas->menuCursor, 1) << "NO first";
+    tap(canvas->keySelect);
+    EXPECT_EQ(canvas->titleOverlay, 0);
+    EXPECT_EQ(canvas->gameState, world::state::kTitle);
+    EXPECT_EQ(canvas->subState, 200);
+    EXPECT_EQ(canvas->menuCursor, 0);
+    EXPECT_EQ(canvas->get(world::save::kProgressA), c.progress) << "nothing lost";
+    tap(canvas->keySelect);
+    tap(canvas->keyUp);
+    tap(canvas->keyBack);
+    EXPECT_EQ(canvas->titleOverlay, 0) << "back is NO, even on YES";
+    EXPECT_EQ(canvas->gameState, world::state::kTitle);
+  }
+}
+
+TEST_F(Title, TheSpeedHintIsGivenWhenAGameStartsOrTheOptionsOpen) {
+  struct Case {
+    const char* name;
+    int phase, row;
+    int state;
+  };
+  const Case cases[] = {{"options", 10, 1, world::state::kOptions},
+                        {"a new game", 200, 0, world::state::kStageSelect}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    canvas->gameState = world::state::kTitle;
+    canvas->subState = 0;
+    canvas->set(world::save::kHintsGiven, 0);
+    canvas->set(world::save::kProgressA, world::save::kUnplayedProgress);
+    canvas->set(world::save::kTanksA, 0);
+    enter();
+    canvas->gameFile = 0;
+    canvas->subState = c.phase;
+    canvas->menuCursor = c.row;
+    tap(canvas->keySelect);
+    EXPECT_EQ(canvas->gameState, c.state);
+    EXPECT_EQ(canvas->get(world::save::kHintsGiven), world::save::kHintSpeed);
+  }
 }
 
 }  // namespace

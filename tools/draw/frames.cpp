@@ -83,25 +83,26 @@ void centre(IndexedPicture& s, int n) {
 }
 
 // The window frame's tile n, which `Waku` places at (wx, wy) of a 64 x 64 box. The window is
-// 56 x 56: an 8-pixel steel border lit from the top left, and inside it a recess whose top
-// and left walls are in shadow, so the 32 x 32 portrait at (16, 16) sits framed on all sides.
+// 56 x 48, from row 8 down: an 8-pixel steel border lit from the top left around the 32 x 32
+// portrait at (16, 16), with a recess in shadow on its left. The rows above it stay clear
+// for the heading over the top row of windows, and the rows below it for the boss's name.
 void frameTile(IndexedPicture& s, int n, int wx, int wy) {
   auto [x, y] = cell16(n);
   for (int yy = 0; yy < 16; ++yy)
     for (int xx = 0; xx < 16; ++xx) {
       int px = wx + xx, py = wy + yy;
       uint8_t v = 0;
-      if (px > 55 || py > 55) {
+      if (px > 55 || py < 8 || py > 55) {
         v = 0;
-      } else if (px == 0 || py == 0 || px == 55 || py == 55 || px == 7 || py == 7 ||
-                 (px == 48 && py >= 7) || (py == 48 && px >= 7)) {
+      } else if (px == 0 || py == 8 || px == 55 || py == 55 || (px == 7 && py >= 15) ||
+                 (py == 15 && px >= 7) || (px == 48 && py >= 15) || (py == 48 && px >= 7)) {
         v = kEdge;
-      } else if (px < 8 || py < 8 || px > 48 || py > 48) {
-        bool lit = px == 1 || py == 1;
+      } else if (px < 8 || py < 16 || px > 48 || py > 48) {
+        bool lit = px == 1 || py == 9;
         bool shade = px == 54 || py == 54;
         v = lit ? kWhite : shade ? kNight : kSteel;
-        if ((px == 3 || px == 52) && (py == 3 || py == 52)) v = kNight;  // the rivets
-      } else if (px < 16 || py < 16) {
+        if ((px == 3 || px == 52) && (py == 11 || py == 52)) v = kNight;  // the rivets
+      } else if (px < 16) {
         v = kNight;
       }
       if (v != 0) s.set(x + xx, y + yy, v);
@@ -146,8 +147,8 @@ IndexedPicture frameSheet() {
   frameTile(s, 63, 48, 32);
   for (int i = 0; i < 3; ++i) frameTile(s, 70 + i, 16 * i, 48);
   frameTile(s, 73, 48, 48);
-  // The highlight: gold bars over the recess above the portrait and over the frame's bottom
-  // edge below it, from x 8 to 47 of the window.
+  // The highlight: gold bars over the frame's top edge above the portrait and over its
+  // bottom edge below it, from x 8 to 47 of the window.
   for (int n : {12, 13, 14, 44, 45, 46}) {
     auto [x, y] = cell16(n);
     int from = (n == 12 || n == 44) ? 8 : 0, top = n < 40 ? 2 : 10;

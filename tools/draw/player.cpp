@@ -531,8 +531,16 @@ IndexedPicture playerSheet() {
   s.setColour(0, kClear);
   for (int e = 1; e <= kSpark; ++e) s.setColour(e, rgb(kColours[e]));
   s.reserved = {kArmour, kSuit};
-  for (int frame = 0; frame < 58; ++frame)
-    if (isFigure(frame)) figure(s, (frame % 8) * 32, (frame / 8) * 32, poseFor(frame));
+  // Each figure is drawn in a cell of its own: the outline ring round the helmet's top
+  // would otherwise land on the bottom row of the cell above, under that frame's feet.
+  for (int frame = 0; frame < 58; ++frame) {
+    if (!isFigure(frame)) continue;
+    IndexedPicture cell(32, 32);
+    figure(cell, 0, 0, poseFor(frame));
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x)
+        if (uint8_t v = cell.at(x, y)) s.set((frame % 8) * 32 + x, (frame / 8) * 32 + y, v);
+  }
   hitSpark(s, 64, 224);
   beam(s, 96, 224);
   // The 16 x 16 grid's pattern 106: the player's head, for the menus.

@@ -51,7 +51,8 @@ const std::vector<Flag>& flags() {
        "a whole number from 1 to 8"},
       {"--fullscreen", nullptr, "fill the screen (F11 or Alt+Enter toggles it while playing)",
        [](Options& o, const std::string&) { return o.fullscreen = true; }},
-      {"--scale-mode", "MODE", "fit: as large as fits; integer: whole multiples only (sharp)",
+      {"--scale-mode", "MODE",
+       "fit: as large as fits; integer: the game screen at whole multiples only (sharp)",
        [](Options& o, const std::string& v) {
          if (v != "fit" && v != "integer") return false;
          o.integerScale = v == "integer";
@@ -76,7 +77,8 @@ const std::vector<Flag>& flags() {
        [](Options& o, const std::string& v) { return parseRange(v, 0, 1LL << 40, o.frames); },
        "a whole number of frames, 0 or more"},
       {"--frame-times", "FILE",
-       "write each frame's time, the start-up and the floor's frames to FILE (vantor-bench)",
+       "write each frame's time and present, the start-up and the floor's frames to FILE "
+       "(vantor-bench)",
        [](Options& o, const std::string& v) { return o.frameTimes = v, true; }},
       {"--seed", "N", "seed of the random source (default: the clock)",
        [](Options& o, const std::string& v) {
@@ -124,7 +126,7 @@ const std::vector<Flag>& flags() {
        "WxH, each from 1 to 100000"},
       {"--print-fit", nullptr, "print the design resolution for the screen and exit",
        [](Options& o, const std::string&) { return o.printFit = true; }},
-      {"--warp", "STAGE[:MAP]", "start play in STAGE (and MAP), as the stage select does",
+      {"--warp", "STAGE[:MAP]", "start STAGE (and MAP) in game file A, as its stage select does",
        [](Options& o, const std::string& v) {
          auto colon = v.find(':');
          long long stage, map = -1;
@@ -137,6 +139,25 @@ const std::vector<Flag>& flags() {
          return o.warpSet = true;
        },
        "STAGE from 0 to 255, or STAGE:MAP with MAP from 0 to 4095"},
+      {"--at", "X,Y", "with --warp STAGE:MAP: the player beams down at world position X,Y",
+       [](Options& o, const std::string& v) {
+         auto comma = v.find(',');
+         long long x, y;
+         if (comma == std::string::npos || !parseRange(v.substr(0, comma), 0, 4095, x) ||
+             !parseRange(v.substr(comma + 1), 0, 4095, y)) {
+           return false;
+         }
+         o.atX = int(x);
+         o.atY = int(y);
+         return o.atSet = true;
+       },
+       "X,Y, each from 0 to 4095"},
+      {"--watch", nullptr,
+       "rebuild and reload what changes in the sources and the data folder while playing",
+       [](Options& o, const std::string&) { return o.watch = true; }},
+      {"--content", "DIR",
+       "with --watch: the sources to rebuild the data folder from (default: the built pack's)",
+       [](Options& o, const std::string& v) { return o.contentDir = v, true; }},
       {"--print-keys", nullptr, "print a commented keys.cfg of the keys in force and exit",
        [](Options& o, const std::string&) { return o.printKeys = true; }},
       {"--print-man", nullptr, "print the manual page (roff) and exit",
@@ -191,6 +212,19 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
     error = "--verify needs --input FILE";
     return false;
   }
+  if (out.atSet && (!out.warpSet || out.warpMap < 0)) {
+    error = "--at needs --warp STAGE:MAP";
+    return false;
+  }
+  if (!out.contentDir.empty() && !out.watch) {
+    error = "--content needs --watch";
+    return false;
+  }
+  // A reload changes play in a way no recording can repeat.
+  if (out.watch && (out.verify || !out.recordFile.empty())) {
+    error = "--watch cannot be used with --record or --verify";
+    return false;
+  }
   if (out.scale > 0 && out.fullscreen) {
     error = "--scale and --fullscreen cannot be used together";
     return false;
@@ -212,10 +246,16 @@ std::string helpText() {
       "\nkeys (change them in $XDG_CONFIG_HOME/vantor/keys.cfg; --print-keys writes one):\n"
       "  arrows or W A S D   move          Z or K   jump\n"
       "  X or J              shot          C or L   weapon\n"
+      "  down + jump         slide\n"
       "  Enter               menu / OK     Backspace  option / back\n"
       "  Escape              the device's back key\n"
-      "  controller: d-pad or left stick, A jump, B or X shot, Y weapon,\n"
-      "              Start menu / OK, Back option / back\n"
+      "  controller: d-pad or left stick, A jump, down + A slide, B or X shot,\n"
+      "              Y weapon, Start menu / OK, Back option / back\n"
+      "\nshot, as a new save sets it in OPTIONS (ATTACK AUTO, AUTO CHARGE ON): hold it to\n"
+      "  fire again and again; let go and the Arm Cannon charges by itself, and the next\n"
+      "  press fires the charge. ATTACK MANUAL fires once a press; with AUTO CHARGE OFF and\n"
+      "  ATTACK MANUAL, hold shot to charge and let go to fire. OPTIONS > CONTROLS shows\n"
+      "  the keys and the shot as set; SPEED HIGH there plays at 20 frames a second\n"
       "  mouse button 1 or touch: the on-screen pad\n"
       "  F11 or Alt+Enter    fullscreen    F12      screenshot (to $XDG_PICTURES_DIR/vantor,\n"
       "                                             else $XDG_DATA_HOME/vantor/screenshots)\n"

@@ -43,6 +43,11 @@ struct Options {
   bool warpSet = false;
   int warpStage = 0;
   int warpMap = -1;
+  bool atSet = false;
+  int atX = 0;
+  int atY = 0;
+  bool watch = false;
+  std::string contentDir;  // --content: the sources --watch rebuilds the data folder from
   bool validateData = false;
   bool help = false;
   bool version = false;

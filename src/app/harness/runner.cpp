@@ -185,6 +185,9 @@ int runFrames(const Options& options, engine::Application& application, InputScr
     }
     if (timed) times.frameStarts();
   };
+  hooks.beforePresent = [&](long long, double waitedMs) {
+    if (timed) times.framePresents(waitedMs);
+  };
   hooks.afterFrame = [&](long long frame) {
     if (timed) times.frameEnds();
     recordFrame = frame + 1;
@@ -209,8 +212,9 @@ int runFrames(const Options& options, engine::Application& application, InputScr
     if (!takeTargets(options, frame, last, false)) status = 1;
     return true;
   };
-  const long long lastFrame =
-      runFrameLoop({.limit = limit, .paced = !options.headless}, application, hooks);
+  // A watched run keeps the game's own pace headless too: its reloads come in real time.
+  const long long lastFrame = runFrameLoop(
+      {.limit = limit, .paced = !options.headless || options.watch}, application, hooks);
 
   // A window closed before the chosen frame still gets its last pictures, of the last frame
   // that ran.

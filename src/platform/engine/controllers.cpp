@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
+
+#include "platform/engine/controller_mappings.h"
 
 namespace engine {
 
@@ -29,6 +32,18 @@ constexpr SDL_GameControllerButton kButtons[] = {SDL_CONTROLLER_BUTTON_A,
 
 // Half the stick's travel: far enough that a resting stick never drifts into a press.
 constexpr int kStickThreshold = 16384;
+
+// The player's mapping for the joystick at `index`, handed to SDL before it is asked whether
+// that is a controller. SDL's newer GUIDs carry a checksum of the name in bytes 2 and 3,
+// which the mapping lines of older files have as zero.
+void addKeptMapping(int index) {
+  char text[33] = {};
+  SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(index), text, sizeof text);
+  std::string guid(text);
+  if (guid.size() != 32 || applyControllerMapping(guid)) return;
+  guid.replace(4, 4, "0000");
+  applyControllerMapping(guid);
+}
 
 }  // namespace
 
@@ -92,6 +107,7 @@ void Controllers::poll() {
   }
   open.erase(std::remove(open.begin(), open.end(), nullptr), open.end());
   for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+    addKeptMapping(i);
     if (!SDL_IsGameController(i)) continue;
     const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(i);
     const bool known = std::any_of(open.begin(), open.end(), [id](SDL_GameController* c) {

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstdio>
+#include <mutex>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/files.h"
@@ -15,6 +19,18 @@ namespace {
 // Pictures larger than this on either side are refused before anything is allocated; no
 // texture the renderer accepts is bigger.
 constexpr png_uint_32 kMaxSide = 16384;
+
+// Says once for each size that a picture is past the budget.
+void reportRefusedSize(png_uint_32 width, png_uint_32 height) {
+  static std::mutex mutex;
+  static std::set<std::pair<png_uint_32, png_uint_32>> told;
+  std::lock_guard<std::mutex> lock(mutex);
+  if (!told.insert({width, height}).second) return;
+  std::fprintf(stderr,
+               "vantor: a picture of %u x %u pixels is past the limit of %zu pixels; it is "
+               "left out\n",
+               unsigned(width), unsigned(height), kLargestPicturePixels);
+}
 
 void failQuietly(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void ignoreWarning(png_structp, png_const_charp) {}
@@ -70,6 +86,10 @@ bool decodeInto(png_structp png, png_infop info, DecodeJob* job) {
 
   const png_uint_32 width = png_get_image_width(png, info);
   const png_uint_32 height = png_get_image_height(png, info);
+  if (!pictureSizeAllowed(width, height)) {
+    reportRefusedSize(width, height);
+    return false;
+  }
   if (png_get_rowbytes(png, info) != std::size_t(width) * 4) png_error(png, "unexpected layout");
   if (!(*job->begin)(int(width), int(height))) return false;
   // Interlaced rows are only whole after the last pass, so such a picture is one band.
@@ -125,6 +145,11 @@ bool encodeInto(png_structp png, png_infop info, EncodeJob* job) {
 }
 
 }  // namespace
+
+bool pictureSizeAllowed(std::uint32_t width, std::uint32_t height) {
+  return width >= 1 && height >= 1 && width <= kMaxSide && height <= kMaxSide &&
+         std::uint64_t(width) * height <= kLargestPicturePixels;
+}
 
 bool decodePNGBands(const std::uint8_t* data, std::size_t size, const PNGBegin& begin,
                     const PNGBand& band) {

@@ -9,6 +9,15 @@
 
 namespace engine {
 
+// The most pixels a picture may decode to: 8 Mi pixels (4096 x 2048, 32 MiB of RGBA),
+// twice the largest picture the game has (the pad's sheet). One past it is refused before any
+// pixel is allocated, with one line on stderr for each size refused; a picture's header of
+// a few bytes could otherwise ask for a gigabyte.
+inline constexpr std::size_t kLargestPicturePixels = std::size_t(1) << 23;
+// True when a picture of that size may be decoded (sides from 1 to 16384, pixels within the
+// budget).
+bool pictureSizeAllowed(std::uint32_t width, std::uint32_t height);
+
 // False (and `out` empty) when the bytes are not a PNG that libpng accepts, including a
 // chunk whose CRC does not match.
 bool decodePNG(const std::uint8_t* data, std::size_t size, Bitmap& out);

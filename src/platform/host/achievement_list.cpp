@@ -3,6 +3,8 @@
 #include <set>
 #include <sstream>
 
+#include "platform/engine/printable.h"
+
 namespace host {
 
 namespace {
@@ -40,15 +42,15 @@ bool parseAchievementList(const std::string& text, std::vector<Achievement>& out
     entry.name = gap == std::string::npos ? std::string() : trimmed(body.substr(gap));
     std::string where = "line " + std::to_string(number) + ": ";
     if (!validId(entry.id)) {
-      error = where + "bad identifier '" + entry.id + "'";
+      error = where + "bad identifier '" + engine::printable(entry.id) + "'";
       return false;
     }
     if (entry.name.empty()) {
-      error = where + "no display name after '" + entry.id + "'";
+      error = where + "no display name after '" + engine::printable(entry.id) + "'";
       return false;
     }
     if (!seen.insert(entry.id).second) {
-      error = where + "identifier '" + entry.id + "' listed twice";
+      error = where + "identifier '" + engine::printable(entry.id) + "' listed twice";
       return false;
     }
     if (int(out.size()) == kAchievementCount) {

@@ -1,12 +1,10 @@
 #include <algorithm>
 
+#include "world/objects/placement_spawn.h"
 #include "world/record/game_record.h"
 
 namespace world {
 
-namespace {
-
-// Placement i as a new object from its first slot; nothing when no slot is free.
 void spawnPlacement(GameRecord& r, int i) {
   const Placement& p = r.placements.data()[i];
   const int slot = r.SeekObj(p.firstSlot);
@@ -18,6 +16,8 @@ void spawnPlacement(GameRecord& r, int i) {
   object.step() = 0;
   object.placement() = i;
 }
+
+namespace {
 
 // A wire that is gone no longer holds the weapon switch and the ladders shut, nor the
 // player up.

@@ -26,6 +26,30 @@ constexpr std::uint32_t kStage5Extra = 0x80;
 }  // namespace
 
 void MyCanvas::BeamOutFrame() {
+  if (!BeamOutTimer()) return;
+  // The room goes on while the player leaves it: shots fly on, explosions play out and the
+  // panel stays. Only the player, who is the beam now, keeps still, and the room's end is
+  // not looked at again (it would take a stage leaving for its ending back to the beam).
+  const bool energyRefilling = energyRefill > 0;
+  const bool weaponRefilling = weaponRefill > 0;
+  if (energyRefilling) EnergyRefillStep();
+  if (!energyRefilling && !weaponRefilling) {
+    PlayObjectPass();
+    BossDoorStep();
+    MapWaterStep();
+  }
+  if (weaponRefilling) WeaponRefillStep();
+  DrawBeamOutRoom();
+  BossRoomWaitReset();
+  DrawBottomPanel(screenGraphics);
+  DrawCaptions(screenGraphics);
+  if (menuCursor == PL::kScoreMode) DrawScoreDigits(screenGraphics);
+  drawBeam(objects.data()[0].y() - kBeamRise * cursorBlink - 24);
+  ++cursorBlink;
+  AdvanceCycles();
+}
+
+bool MyCanvas::BeamOutTimer() {
   ++stateTimer;
   if (stateTimer == 1) cursorBlink = 0;
   const int t = stateTimer;
@@ -36,7 +60,7 @@ void MyCanvas::BeamOutFrame() {
     frameSkip = 0;
     canvas_sound::mPlay(soundPlayer, volumeLevel, 0, 0);
     if (menuCursor != PL::kScoreMode) SaveProgress();
-    return;
+    return false;
   }
   if (stageEvent == kEventItem1 || stageEvent == kEventItem2) {
     // The event's tune plays out before the warp; the frame goes on drawing meanwhile.
@@ -50,6 +74,10 @@ void MyCanvas::BeamOutFrame() {
     subState = 2;
     if (menuCursor != PL::kScoreMode && gameFile != PL::kBossRush) SaveProgress();
   }
+  return true;
+}
+
+void MyCanvas::DrawBeamOutRoom() {
   GraphicsBrew& g = screenGraphics;
   if (cursorBlink == 0) canvas_sound::mPlay(soundPlayer, volumeLevel, PL::kBeamOutSound, 1);
   g.setClip(0, 0, 240, 240);
@@ -66,8 +94,6 @@ void MyCanvas::BeamOutFrame() {
   inputLock = 1;
   DrawScript();
   inputLock = keptLock;
-  drawBeam(objects.data()[0].y() - kBeamRise * cursorBlink - 24);
-  ++cursorBlink;
 }
 
 void MyCanvas::LeaveMap() {

@@ -59,6 +59,10 @@ void MyCanvas::Loop_Game() {
   SpecialMaps();
   FlashFreeze();
   VehicleEnergy();
+  AdvanceCycles();
+}
+
+void MyCanvas::AdvanceCycles() {
   cycle24 = (cycle24 + 1) % PL::kCycleFrames;
   if (balloonCooldown > 0) --balloonCooldown;
 }
@@ -123,7 +127,9 @@ void MyCanvas::MapWaterStep() {
 }
 
 void MyCanvas::FlashFreeze() {
-  if (flashTimer != PL::kFlashFrames) return;
+  // Not by flashTimer alone: a refill holds the timer at its first value for frames on end.
+  if (!flashFired) return;
+  flashFired = false;
   const int limit = std::min<int>(objectLimit, world::kObjectSlots);
   for (int i = 1; i < limit; ++i) {
     world::ObjectRecord& o = objects.data()[i];

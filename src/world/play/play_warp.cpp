@@ -3,13 +3,17 @@
 // recording keeps the request, so its replay starts in the same stage.
 #include "world/play/play_warp.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <string>
 
 #include "app/harness_hooks.h"
 #include "sound/canvas_sound.h"
+#include "world/map/map_view.h"
 #include "world/my_canvas.h"
 #include "world/play/play_numbers.h"
+#include "world/record/save_layout.h"
 #include "world/state_codes.h"
 #include "world/weapon/weapon_shots.h"
 
@@ -19,12 +23,20 @@ constexpr int kLastStage = 16;
 constexpr int kPadInPlay = 2;
 constexpr int kStagePictures = 6;
 constexpr int kFirstStageWithPicture = 8;
+// The largest world coordinate a place may name (a map is at most 255 tiles wide).
+constexpr int kLastPlace = 4095;
 
 struct WarpRequest {
   bool pending = false;
   bool requested = false;
   int stage = 0;
   int map = -1;
+  // --at: where on the map the beam brings the player down, and whether the camera is still
+  // to be put there (once the map's entry has drawn it from the left end).
+  bool at = false;
+  int atX = 0;
+  int atY = 0;
+  bool placePending = false;
 };
 
 WarpRequest& request() {
@@ -52,10 +64,28 @@ bool requestWarp(int stage, int map, std::string& error) {
   return true;
 }
 
+bool requestPlace(int x, int y, std::string& error) {
+  WarpRequest& r = request();
+  if (!r.requested || r.map < 0) {
+    error = "a place needs a stage and its map (STAGE:MAP)";
+    return false;
+  }
+  if (x < 0 || x > kLastPlace || y < 0 || y > kLastPlace) {
+    error =
+        "a place runs from 0,0 to " + std::to_string(kLastPlace) + "," + std::to_string(kLastPlace);
+    return false;
+  }
+  r.at = true;
+  r.atX = x;
+  r.atY = y;
+  return true;
+}
+
 std::string warpSetting() {
   const WarpRequest& r = request();
   if (!r.requested) return "none";
-  return std::to_string(r.stage) + (r.map >= 0 ? ":" + std::to_string(r.map) : "");
+  return std::to_string(r.stage) + (r.map >= 0 ? ":" + std::to_string(r.map) : "") +
+         (r.at ? "@" + std::to_string(r.atX) + "," + std::to_string(r.atY) : "");
 }
 
 // A whole decimal number, or false.
@@ -65,8 +95,10 @@ bool wholeNumber(const std::string& text, int& out) {
   return ec == std::errc() && at == end && !text.empty();
 }
 
-bool applyWarpSetting(const std::string& value, std::string& error) {
-  if (value == "none") return true;
+bool applyWarpSetting(const std::string& setting, std::string& error) {
+  if (setting == "none") return true;
+  const std::size_t atSign = setting.find('@');
+  const std::string value = setting.substr(0, atSign);
   const std::size_t colon = value.find(':');
   int stage = 0;
   int map = -1;
@@ -74,15 +106,53 @@ bool applyWarpSetting(const std::string& value, std::string& error) {
       wholeNumber(value.substr(0, colon), stage) &&
       (colon == std::string::npos || (wholeNumber(value.substr(colon + 1), map) && map >= 0));
   if (!parsed) {
-    error = "'" + value + "' is not STAGE or STAGE:MAP";
+    error = "'" + setting + "' is not STAGE, STAGE:MAP or STAGE:MAP@X,Y";
     return false;
   }
-  return requestWarp(stage, map, error);
+  if (!requestWarp(stage, map, error)) return false;
+  if (atSign == std::string::npos) return true;
+  const std::string place = setting.substr(atSign + 1);
+  const std::size_t comma = place.find(',');
+  int x = 0;
+  int y = 0;
+  if (comma == std::string::npos || !wholeNumber(place.substr(0, comma), x) ||
+      !wholeNumber(place.substr(comma + 1), y)) {
+    error = "'" + setting + "' is not STAGE:MAP@X,Y";
+    return false;
+  }
+  return requestPlace(x, y, error);
+}
+
+// The beam comes down at the place's x and lands at its y, where the map holds it.
+void aimBeam(MyCanvas& c, WarpRequest& r) {
+  const int right = (c.mapWidth - 2) * world::tile::kSize;
+  const int bottom = (c.mapHeight - world::tile::kTopRow) * world::tile::kSize;
+  if (r.atX > right || r.atY > bottom) {
+    std::fprintf(stderr,
+                 "vantor: the place %d,%d lies outside map %d (0,0 to %d,%d); the player starts "
+                 "at the map's start\n",
+                 r.atX, r.atY, int(c.mapNo), right, bottom);
+    return;
+  }
+  c.objects.data()[0].x() = r.atX;
+  c.startY = r.atY;
+  r.placePending = true;
+}
+
+// Once the map's entry has drawn the map from its left end: the camera over the place, and
+// the placements in view there.
+void placeCamera(MyCanvas& c) {
+  const int x = c.objects.data()[0].x();
+  c.scrollX = std::clamp(x - world::kCameraLead, 0, world::maxScrollX(c)) & ~1;
+  c.MakeMap();
+  c.Load_Game();
 }
 
 }  // namespace
 
 namespace world {
+
+bool requestWarpPlace(int x, int y, std::string& error) { return requestPlace(x, y, error); }
 
 void installWarp() {
   app::registerWarp(&requestWarp);
@@ -91,10 +161,28 @@ void installWarp() {
 
 void applyPendingWarp(MyCanvas& c) {
   WarpRequest& r = request();
+  if (r.placePending && c.gameState == state::kBeamIn && c.subState == 1) {
+    r.placePending = false;
+    placeCamera(c);
+    return;
+  }
   // The files are all read once loading hands over to the title.
   if (!r.pending || c.gameState != state::kTitle) return;
   r.pending = false;
-  c.StartStageAt(r.stage, r.map);
+  // A warp plays game file A from its saved progress, as that file's stage select would:
+  // a stage cleared only adds its bit to what the save holds.
+  const auto progress = std::uint32_t(c.get(save::kProgressA));
+  std::string why;
+  if (!play::stageOpen(r.stage, progress, why)) {
+    std::fprintf(stderr, "vantor: cannot warp: %s in game file A; the game stays at the title\n",
+                 why.c_str());
+    return;
+  }
+  c.gameFile = 0;
+  c.progressBits = progress;
+  c.tankCount = c.get(save::kTanksA);
+  c.score = 0;
+  if (c.StartStageAt(r.stage, r.map) && r.at) aimBeam(c, r);
 }
 
 }  // namespace world

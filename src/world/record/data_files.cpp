@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/engine/files.h"
+
 namespace world {
 
 std::uint32_t readLE32(const Bytes& b, std::size_t at) {
@@ -14,6 +16,21 @@ std::uint32_t readLE32(const Bytes& b, std::size_t at) {
 std::uint16_t readLE16(const Bytes& b, std::size_t at) {
   if (at > b.size() || b.size() - at < 2) return 0;
   return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
+}
+
+std::size_t dataFileLimit(const std::string& name) {
+  constexpr std::size_t kKiB = 1024;
+  constexpr std::size_t kMiB = 1024 * kKiB;
+  const struct {
+    const char* name;
+    std::size_t limit;
+  } limits[] = {{"txt/t.txt", 1 * kMiB},        {"bin/damage.bin", 64 * kKiB},
+                {"bin/all.mhd", 64 * kKiB},     {"bin/haichi.d", 64 * kKiB},
+                {"bin/allscript.d", 16 * kMiB}, {"map/map.pac", 16 * kMiB}};
+  for (const auto& l : limits) {
+    if (name == l.name) return l.limit;
+  }
+  return engine::kLargestFile;
 }
 
 int readTextLines(GameRecord& record, const Bytes& file) {

@@ -3,7 +3,9 @@
 // is missing) and fills its part of the record. Every count, length, offset and index a file
 // supplies is bounded here: a bad file gives a clamped or empty table, never a read or write
 // outside a buffer.
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "world/record/game_record.h"
@@ -17,6 +19,12 @@ inline constexpr std::size_t kTextLineLimit = 1023;
 inline constexpr std::size_t kMotionRecordArea = 12240;
 inline constexpr std::size_t kMotionRecordBytes = 20;
 inline constexpr int kMaxMotionCount = kMotionIndexEntries - 1;
+
+// The most bytes the data file `name` may hold: far above what its format can use (t.txt's
+// first 5,000 bytes, 256 attribute blocks of 256, 860 placements, a few thousand motions,
+// a map pack of 255 maps), so a larger file is a broken one and is not read at all. Files
+// of no such format (pictures, sounds) have the largest bound any file has.
+std::size_t dataFileLimit(const std::string& name);
 
 // txt/t.txt: lines ended by CR LF. Returns the number of lines stored; an empty file leaves
 // the lines as they were.

@@ -195,6 +195,8 @@ class GameRecord {
   // ---- stage, player and progress ----
   std::int32_t score = 0;
   std::int32_t chargeTimer = 0;
+  // Weapon 2 fired in this frame: its freeze runs once, at the frame's end.
+  bool flashFired = false;
   Checked<std::int32_t, kWeaponCount> weaponEnergy;
   std::int32_t onLadder = 0;
   std::int32_t wireActive = 0;
@@ -274,8 +276,8 @@ class GameRecord {
   std::int32_t rushBeaten = 0;
 
   // ---- weapon menu and options ----
-  // The options screen's row of each of its eight items, -1 for an item not shown.
-  Checked<std::int32_t, 8> optionRow;
+  // The options screen's row of each of its nine items, -1 for an item not shown.
+  Checked<std::int32_t, 9> optionRow;
   std::int32_t optionRowCount = 0;
   std::int32_t descDelay = 0;  // frames since the weapon cursor moved, up to 4
   // ---- stage select, the screens after a stage and the map change ----

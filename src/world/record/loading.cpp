@@ -108,7 +108,13 @@ void MyCanvas::setVolumeFromLevel() {
 
 void MyCanvas::MAPExpansion() { mapPack = loadDataFile("map/map.pac"); }
 
-void MyCanvas::Load_Map(int m) { world::loadMap(*this, m, loadDataFile("bin/all.mhd")); }
+void MyCanvas::Load_Map(int m) {
+  if (!tileAttributeFileRead) {
+    tileAttributeFile = loadDataFile("bin/all.mhd");
+    tileAttributeFileRead = true;
+  }
+  world::loadMap(*this, m, tileAttributeFile);
+}
 
 void MyCanvas::readGrp(int n) {
   if (!images.contains(n)) {

@@ -1,5 +1,7 @@
 #include "world/record/record_dump.h"
 
+#include <algorithm>
+
 #include "app/harness_hooks.h"
 #include "world/my_canvas.h"
 
@@ -104,6 +106,9 @@ void writeDump(app::JsonWriter& json) {
   json.value("mapNo", c.mapNo);
   json.value("mapWidth", c.mapWidth);
   json.value("mapHeight", c.mapHeight);
+  // The current map's cells, row by row, as its width and height bound them.
+  const long long cells = std::clamp<long long>(1LL * c.mapWidth * c.mapHeight, 0, kMapCells);
+  json.hex("mapCells", c.mapCells.data(), std::size_t(cells));
   json.value("lives", c.lives);
   json.value("score", c.score);
   json.value("tankCount", c.tankCount);

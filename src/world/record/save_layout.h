@@ -29,6 +29,11 @@ inline constexpr int kKeyBindings = 84;     // indexes into the key code table
 inline constexpr int kKeyBindingCount = 9;
 inline constexpr int kChargeMode = 132;
 inline constexpr int kAutoFire = 136;
+// What the game has told the player once (bits of kHint*): kept so it is told only once.
+inline constexpr int kHintsGiven = 140;
+inline constexpr std::int32_t kHintFileA = 1;  // what game file A is
+inline constexpr std::int32_t kHintFileB = 2;  // what game file B is
+inline constexpr std::int32_t kHintSpeed = 4;  // where SPEED HIGH is
 
 constexpr int recordPlace(int place) { return kRecords + 4 * (place - 1); }
 constexpr int records2Place(int place) { return kRecords2Place3 + 4 * (place - 3); }

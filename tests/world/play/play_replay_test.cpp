@@ -23,6 +23,7 @@
 #include "formats/motion_pack.h"
 #include "formats/motion_source.h"
 #include "handset/render_manager.h"
+#include "platform/engine/png.h"
 #include "platform/engine/texture.h"
 #include "support/canvas_stage.h"
 #include "world/my_canvas.h"
@@ -470,6 +471,48 @@ TEST_F(PlayPanel, ShowsBothBarsInTheBossRoomAndBlackWhenHidden) {
     EXPECT_EQ(rgb(x, 216), 0x000000u) << "x " << x;
   }
   EXPECT_EQ(rgb(10, 190), 0x000000u) << "the whole panel area";
+}
+
+// The beam-out leaves the room running: the objects go on, the panel stays, and the beam
+// is drawn over everything, the panel too.
+TEST_F(PlayPanel, TheBeamOutRunsTheObjectsAndDrawsTheBeamOverThePanel) {
+  // The player's picture holds only the beam, in a colour the panel never has.
+  constexpr std::uint32_t kBeamColour = 0x0073EF;
+  engine::Bitmap picture{128, 256, std::vector<std::uint8_t>(128 * 256 * 4, 0)};
+  for (int y = 224; y < 256; ++y) {
+    for (int x = 96; x < 104; ++x) {
+      std::uint8_t* p = &picture.rgba[std::size_t(y * 128 + x) * 4];
+      p[0] = 0x00;
+      p[1] = 0x73;
+      p[2] = 0xEF;
+      p[3] = 0xFF;
+    }
+  }
+  std::filesystem::create_directories(stage.data.file("png"));
+  ASSERT_TRUE(engine::writePNG(stage.data.file("png/2.png"), picture));
+  c->images[2] = vantor::Image();
+  c->readGrp(2);
+  c->volumeLevel = 0;
+  ASSERT_TRUE(c->StartStageAt(0, 4));
+  for (int f = 0; f < 62; ++f) c->run();
+  ASSERT_EQ(c->gameState, world::state::kBossBattle);
+  world::ObjectRecord& waiting = c->objects[50];
+  waiting.motion() = c->objects[1].motion();
+  waiting.sleep() = 5;
+  c->gameState = world::state::kBeamOut;
+  c->stateTimer = 0;
+  world::ObjectRecord& player = c->objects[0];
+  player.y() = 230;              // the beam's first frame covers y 206..237
+  player.x() = c->scrollX + 26;  // and x 18..25, over the energy bar
+  c->run();
+  EXPECT_EQ(waiting.sleep(), 4) << "the object pass ran";
+  engine::Bitmap screen;
+  ASSERT_TRUE(kelp_lib::Lib_Render_Manager::getInstance()->readScreen(screen));
+  auto rgb = [&](int x, int y) { return screen.pixel(x, y) >> 8; };
+  EXPECT_EQ(rgb(40, 216), 0xFFE7A5u) << "the energy bar beside the beam";
+  EXPECT_EQ(rgb(136, 214), 0xFFFFFFu) << "the boss bar's frame";
+  EXPECT_EQ(rgb(18, 216), kBeamColour) << "the beam over the bar";
+  EXPECT_EQ(rgb(25, 229), kBeamColour) << "and over the weapon bar's frame";
 }
 
 }  // namespace
