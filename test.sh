@@ -4,7 +4,7 @@
 # seconds of every fuzz target on its seeds.
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/setup.sh
+./scripts/setup.sh --tests
 jobs=$(nproc)
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 ./scripts/format.sh --check

@@ -1,9 +1,14 @@
 // vantor-bench: runs the built game headless in a few scenes, each a few times, and reports
 // what a frame costs there against the floor (the cheapest frame of the same design area
 // through our engine, timed in the same process), the start-up, the peak memory and the
-// palette swap of the player picture. Frames are timed inside the game (--frame-times), so
-// its start and exit stay out of them. Compare runs on the same machine; the ratios are
-// what carries across machines.
+// palette swap of the player picture; then in a window, the share of a core it takes and
+// how evenly it presents its frames and how soon a key shows. Frames are timed inside the game
+// (--frame-times), so its start and exit stay out of them. Compare runs on the same machine; the
+// ratios are what carries across machines.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -15,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -74,10 +80,25 @@ const std::vector<WindowedScene>& windowedScenes() {
 
 constexpr long kMemoryFrames = 3000;
 
+// The pacing run: play in a window for this long, a key pressed every half second or so.
+constexpr int kPacingSeconds = 60;
+constexpr int kPacingSettleSeconds = 3;
+// A present is off when it comes more than this far from the frame interval after the last.
+constexpr double kOffMs = 2.0;
+// A key should be shown within a frame interval and this much more.
+constexpr double kKeyPastIntervalMs = 5.0;
+
+struct Present {
+  long long ns = 0;
+  double intervalMs = 0;  // the frame interval in force after the frame
+};
+
 struct Run {
   std::vector<double> frames;  // the measured frames only
   std::vector<double> floor;
   std::vector<double> swaps;
+  std::vector<Present> presents;
+  std::vector<long long> keysShown;
   double startupMs = 0;
   long peakKiB = 0;
 };
@@ -92,22 +113,38 @@ double percentile(std::vector<double> v, double p) {
 bool readTimes(const std::string& path, long first, std::int64_t spawnNs, Run& out) {
   std::ifstream in(path);
   if (!in) return false;
-  std::string kind;
   long frame = 0;
-  while (in >> kind) {
+  for (std::string text; std::getline(in, text);) {
+    std::istringstream line(text);
+    std::string kind;
+    line >> kind;
     if (kind == "first-frame-end-ns") {
       long long ns = 0;
-      in >> ns;
+      line >> ns;
       out.startupMs = double(ns - spawnNs) / 1e6;
-      continue;
+    } else if (kind == "present-ns") {
+      Present p;
+      line >> p.ns >> p.intervalMs;
+      out.presents.push_back(p);
+    } else if (kind == "key-shown-ns") {
+      long long ns = 0;
+      line >> ns;
+      out.keysShown.push_back(ns);
+    } else {
+      double ms = 0;
+      line >> ms;
+      if (kind == "frame" && ++frame >= first) out.frames.push_back(ms);
+      if (kind == "floor") out.floor.push_back(ms);
+      if (kind == "swap") out.swaps.push_back(ms);
     }
-    double ms = 0;
-    in >> ms;
-    if (kind == "frame" && ++frame >= first) out.frames.push_back(ms);
-    if (kind == "floor") out.floor.push_back(ms);
-    if (kind == "swap") out.swaps.push_back(ms);
   }
   return !out.frames.empty() && !out.floor.empty();
+}
+
+long long steadyNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
 }
 
 bool spawn(const std::vector<std::string>& args, char** env, pid_t& pid) {
@@ -147,9 +184,7 @@ bool runOnce(const std::string& game, const Scene& scene, long frames, long firs
                                    times};
   args.insert(args.end(), scene.args.begin(), scene.args.end());
   addInput(args, scene.script, scene.replay, dir);
-  const std::int64_t spawnNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                   std::chrono::steady_clock::now().time_since_epoch())
-                                   .count();
+  const std::int64_t spawnNs = steadyNs();
   pid_t pid = 0;
   if (!spawn(args, environ, pid)) return false;
   int status = 0;
@@ -178,12 +213,12 @@ double cpuSeconds(pid_t pid) {
 // The display the windowed runs use: the desktop's own, or an X server of our own without a
 // screen (Xvfb), which picks a free display number and tells it through a pipe. Its screen
 // is a common desktop's, on which the default window is the design size.
-struct Display {
+struct BenchDisplay {
   std::string name;
   pid_t server = 0;
 };
 
-bool openDisplay(Display& display) {
+bool openDisplay(BenchDisplay& display) {
   const char* own = std::getenv("DISPLAY");
   if (own != nullptr && *own != '\0') {
     display.name = own;
@@ -224,11 +259,27 @@ bool openDisplay(Display& display) {
   return true;
 }
 
-void closeDisplay(Display& display) {
+void closeDisplay(BenchDisplay& display) {
   if (display.server <= 0) return;
   kill(display.server, SIGTERM);
   waitpid(display.server, nullptr, 0);
   display.server = 0;
+}
+
+// Starts the game with this process's environment on `display`, in a window.
+bool spawnWindowed(const std::vector<std::string>& args, const std::string& display, pid_t& pid) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string entry = *e;
+    if (entry.rfind("SDL_VIDEODRIVER=", 0) != 0 && entry.rfind("DISPLAY=", 0) != 0) {
+      env.push_back(entry);
+    }
+  }
+  env.push_back("DISPLAY=" + display);
+  std::vector<char*> envp;
+  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+  return spawn(args, envp.data(), pid);
 }
 
 // The share of one core a windowed run takes over kWindowedSeconds at the game's own frame
@@ -246,19 +297,8 @@ double windowedShare(const std::string& game, const WindowedScene& scene,
                                    "--no-pause-on-focus-loss"};
   args.insert(args.end(), scene.args.begin(), scene.args.end());
   addInput(args, scene.script, nullptr, dir);
-  std::vector<std::string> env;
-  for (char** e = environ; *e != nullptr; ++e) {
-    const std::string entry = *e;
-    if (entry.rfind("SDL_VIDEODRIVER=", 0) != 0 && entry.rfind("DISPLAY=", 0) != 0) {
-      env.push_back(entry);
-    }
-  }
-  env.push_back("DISPLAY=" + display);
-  std::vector<char*> envp;
-  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-  envp.push_back(nullptr);
   pid_t pid = 0;
-  if (!spawn(args, envp.data(), pid)) return -1;
+  if (!spawnWindowed(args, display, pid)) return -1;
   std::this_thread::sleep_for(std::chrono::seconds(scene.settleSeconds));
   int status = 0;
   if (waitpid(pid, &status, WNOHANG) == pid) return -1;  // it ended by itself: no window
@@ -271,6 +311,151 @@ double windowedShare(const std::string& game, const WindowedScene& scene,
   waitpid(pid, &status, 0);
   if (cpuBefore < 0 || cpuAfter < 0) return -1;
   return (cpuAfter - cpuBefore) / wall.count();
+}
+
+// The game's window, found by the process id SDL puts on it (0 when there is none yet).
+Window findWindow(::Display* x, Window under, pid_t pid) {
+  const Atom pidAtom = XInternAtom(x, "_NET_WM_PID", True);
+  if (pidAtom == None) return 0;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long left = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(x, under, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &left,
+                         &data) == Success &&
+      data != nullptr) {
+    const bool ours =
+        format == 32 && count == 1 && pid_t(*reinterpret_cast<unsigned long*>(data)) == pid;
+    XFree(data);
+    if (ours) return under;
+  }
+  Window root = 0;
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned int n = 0;
+  if (XQueryTree(x, under, &root, &parent, &children, &n) == 0) return 0;
+  Window found = 0;
+  for (unsigned int i = 0; i < n && found == 0; ++i) found = findWindow(x, children[i], pid);
+  if (children != nullptr) XFree(children);
+  return found;
+}
+
+// A key event as the X server would deliver it; returns the moment it was sent.
+long long sendKey(::Display* x, Window window, KeyCode code, bool down) {
+  XEvent e{};
+  e.xkey.type = down ? KeyPress : KeyRelease;
+  e.xkey.display = x;
+  e.xkey.window = window;
+  e.xkey.root = DefaultRootWindow(x);
+  e.xkey.subwindow = None;
+  e.xkey.time = CurrentTime;
+  e.xkey.x = e.xkey.y = e.xkey.x_root = e.xkey.y_root = 1;
+  e.xkey.same_screen = True;
+  e.xkey.keycode = code;
+  const long long sent = steadyNs();
+  XSendEvent(x, window, True, down ? KeyPressMask : KeyReleaseMask, &e);
+  XFlush(x);
+  return sent;
+}
+
+struct Pacing {
+  double intervalMs = 0;  // the frame interval in force (the median of the frames')
+  std::vector<double> gaps;
+  std::vector<double> offBy;  // each gap's distance from the frame interval in force
+  double offShare = 0;
+  int keysSent = 0;
+  std::vector<double> keyToPresent;
+  // How far each key's wait went past the frame interval in force before its present.
+  std::vector<double> keyPastInterval;
+};
+
+// Play in a window for kPacingSeconds with the jump key pressed every half second or so,
+// at moments that fall all over the frame; the game writes when it presented each frame and
+// which present first followed each key it read.
+bool pacingRun(const std::string& game, const std::string& display,
+               const std::filesystem::path& dir, Pacing& out) {
+  std::filesystem::remove_all(dir / "save");
+  const std::string times = (dir / "pacing.txt").string();
+  const std::vector<std::string> args = {game,
+                                         "--seed",
+                                         "1",
+                                         "--frames",
+                                         "100000000",
+                                         "--save-dir",
+                                         (dir / "save").string(),
+                                         "--no-pause-on-focus-loss",
+                                         "--warp",
+                                         "0",
+                                         "--frame-times",
+                                         times};
+  ::Display* x = XOpenDisplay(display.c_str());
+  if (x == nullptr) return false;
+  pid_t pid = 0;
+  if (!spawnWindowed(args, display, pid)) {
+    XCloseDisplay(x);
+    return false;
+  }
+  std::this_thread::sleep_for(std::chrono::seconds(kPacingSettleSeconds));
+  int status = 0;
+  const Window window = findWindow(x, DefaultRootWindow(x), pid);
+  if (waitpid(pid, &status, WNOHANG) == pid || window == 0) {
+    kill(pid, SIGTERM);
+    waitpid(pid, &status, 0);
+    XCloseDisplay(x);
+    return false;
+  }
+  const KeyCode jump = XKeysymToKeycode(x, XK_z);
+  const long long start = steadyNs();
+  const long long end = start + kPacingSeconds * 1000000000LL;
+  std::vector<long long> sent;
+  for (int i = 0; steadyNs() < end - 1000000000LL; ++i) {
+    sent.push_back(sendKey(x, window, jump, true));
+    std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    sendKey(x, window, jump, false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(420 + (i * 37) % 59));
+  }
+  std::this_thread::sleep_for(std::chrono::nanoseconds(std::max(0LL, end - steadyNs())));
+  kill(pid, SIGTERM);
+  waitpid(pid, &status, 0);
+  XCloseDisplay(x);
+  Run run;
+  if (!readTimes(times, 1, 0, run)) return false;
+
+  std::vector<double> intervals;
+  int off = 0;
+  for (std::size_t i = 1; i < run.presents.size(); ++i) {
+    const Present& was = run.presents[i - 1];
+    const Present& is = run.presents[i];
+    if (was.ns < start || is.ns > end) continue;
+    const double gap = double(is.ns - was.ns) / 1e6;
+    out.gaps.push_back(gap);
+    // The interval the loop waits after a frame is the one in force when it was shown.
+    intervals.push_back(was.intervalMs);
+    out.offBy.push_back(std::abs(gap - was.intervalMs));
+    if (out.offBy.back() > kOffMs) ++off;
+  }
+  if (out.gaps.empty()) return false;
+  out.intervalMs = percentile(intervals, 0.5);
+  out.offShare = double(off) / double(out.gaps.size());
+  // Each key's present is the first one after it that comes before the next key.
+  out.keysSent = int(sent.size());
+  std::size_t shown = 0;
+  for (std::size_t i = 0; i < sent.size(); ++i) {
+    while (shown < run.keysShown.size() && run.keysShown[shown] < sent[i]) ++shown;
+    if (shown == run.keysShown.size()) break;
+    if (i + 1 < sent.size() && run.keysShown[shown] >= sent[i + 1]) continue;
+    const long long at = run.keysShown[shown];
+    const double waited = double(at - sent[i]) / 1e6;
+    out.keyToPresent.push_back(waited);
+    const auto present = std::lower_bound(run.presents.begin(), run.presents.end(), at,
+                                          [](const Present& p, long long ns) { return p.ns < ns; });
+    if (present != run.presents.begin() && present != run.presents.end()) {
+      out.keyPastInterval.push_back(waited - std::prev(present)->intervalMs);
+    }
+    ++shown;
+  }
+  return true;
 }
 
 std::string firstLine(const char* path, const char* key) {
@@ -325,10 +510,12 @@ int main(int argc, char** argv) {
           "  to the first frame, the peak memory over %ld frames and the palette swap of the\n"
           "  player picture. Then it runs the game in a window (under an Xvfb of its own\n"
           "  when there is no display) at the title and in play for %d s each, and prints\n"
-          "  the share of one core each takes.\n"
+          "  the share of one core each takes, and plays %d s in a window pressing a key\n"
+          "  every half second: the time between presents against the frame interval and\n"
+          "  from each key to the present of the first frame that saw it.\n"
           "  --json FILE also writes the figures and the machine they came from.\n"
           "  --no-window leaves out the windowed runs.\n",
-          kMemoryFrames, kWindowedSeconds);
+          kMemoryFrames, kWindowedSeconds, kPacingSeconds);
       return 0;
     } else {
       std::fprintf(stderr, "vantor-bench: unknown argument '%s'\n", argv[i]);
@@ -385,7 +572,7 @@ int main(int argc, char** argv) {
   }
   // The windowed runs: their processor time over wall time, threads and all.
   std::vector<std::pair<std::string, double>> shares;
-  Display display;
+  BenchDisplay display;
   const bool haveDisplay = windowed && openDisplay(display);
   for (const WindowedScene& scene : windowedScenes()) {
     if (!haveDisplay) break;
@@ -395,6 +582,12 @@ int main(int argc, char** argv) {
       return fail(scene.name);
     }
     shares.emplace_back(scene.name, share);
+  }
+  Pacing pacing;
+  const bool paced = haveDisplay && pacingRun(game, display.name, dir, pacing);
+  if (haveDisplay && !paced) {
+    closeDisplay(display);
+    return fail("pacing");
   }
   closeDisplay(display);
   std::filesystem::remove_all(dir);
@@ -420,6 +613,32 @@ int main(int argc, char** argv) {
   for (const auto& [name, share] : shares) {
     std::printf("windowed %-8s %d s       %.1f%% of one core\n", name.c_str(), kWindowedSeconds,
                 share * 100);
+  }
+  const double gapMedian = percentile(pacing.gaps, 0.5);
+  const double gapP99 = percentile(pacing.gaps, 0.99);
+  const double offMedian = percentile(pacing.offBy, 0.5);
+  const double offP99 = percentile(pacing.offBy, 0.99);
+  const double keyMedian = percentile(pacing.keyToPresent, 0.5);
+  const double keyP99 = percentile(pacing.keyToPresent, 0.99);
+  const double keyMax = pacing.keyToPresent.empty() ? 0
+                                                    : *std::max_element(pacing.keyToPresent.begin(),
+                                                                        pacing.keyToPresent.end());
+  const double keyPastMost =
+      pacing.keyPastInterval.empty()
+          ? 0
+          : *std::max_element(pacing.keyPastInterval.begin(), pacing.keyPastInterval.end());
+  const long keysLate = std::count_if(pacing.keyPastInterval.begin(), pacing.keyPastInterval.end(),
+                                      [](double past) { return past > kKeyPastIntervalMs; });
+  if (paced) {
+    std::printf("windowed pacing %d s in play: %zu presents at a %.2f ms frame interval\n",
+                kPacingSeconds, pacing.gaps.size() + 1, pacing.intervalMs);
+    std::printf("  between presents   %.2f ms median, %.2f ms p99\n", gapMedian, gapP99);
+    std::printf("  off the interval   %.2f ms median, %.2f ms p99; %.2f%% more than %.0f ms off\n",
+                offMedian, offP99, pacing.offShare * 100, kOffMs);
+    std::printf("  key to present     %.2f ms median, %.2f ms p99, %.2f ms most (%zu of %d keys)\n",
+                keyMedian, keyP99, keyMax, pacing.keyToPresent.size(), pacing.keysSent);
+    std::printf("  key past the frame interval by at most %.2f ms; %ld keys more than %.0f ms\n",
+                keyPastMost, keysLate, kKeyPastIntervalMs);
   }
   if (shares.empty()) {
     std::printf("windowed runs                not measured (%s)\n",
@@ -451,7 +670,19 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < shares.size(); ++i) {
     json << (i > 0 ? ", " : "") << jsonString(shares[i].first) << ": " << shares[i].second;
   }
-  json << "}\n}\n";
+  json << "}";
+  if (paced) {
+    json << ",\n  \"pacing\": {\"seconds\": " << kPacingSeconds
+         << ", \"frameIntervalMs\": " << pacing.intervalMs
+         << ", \"presentGapMedianMs\": " << gapMedian << ", \"presentGapP99Ms\": " << gapP99
+         << ", \"offIntervalMedianMs\": " << offMedian << ", \"offIntervalP99Ms\": " << offP99
+         << ", \"offMoreThan2MsShare\": " << pacing.offShare
+         << ", \"keyToPresentMedianMs\": " << keyMedian << ", \"keyToPresentP99Ms\": " << keyP99
+         << ", \"keyToPresentMaxMs\": " << keyMax << ", \"keyPastIntervalMaxMs\": " << keyPastMost
+         << ", \"keysPast5Ms\": " << keysLate << ", \"keysShown\": " << pacing.keyToPresent.size()
+         << ", \"keysSent\": " << pacing.keysSent << "}";
+  }
+  json << "\n}\n";
   std::ofstream out(jsonPath);
   out << json.str();
   if (!out) {

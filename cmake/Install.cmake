@@ -8,7 +8,20 @@ add_custom_command(OUTPUT ${VANTOR_MAN_PAGE}
   DEPENDS vantor
   COMMENT "Writing the manual page from the flag table"
   VERBATIM)
-add_custom_target(vantor_man_page ALL DEPENDS ${VANTOR_MAN_PAGE})
+# Installed compressed, as Debian wants its manual pages and changelogs: -n leaves out the
+# name and time, so the same text gives the same bytes.
+set(VANTOR_MAN_PAGE_GZ ${VANTOR_MAN_PAGE}.gz)
+set(VANTOR_CHANGELOG_GZ ${CMAKE_BINARY_DIR}/changelog.gz)
+add_custom_command(OUTPUT ${VANTOR_MAN_PAGE_GZ}
+  COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" sh ${VANTOR_MAN_PAGE} ${VANTOR_MAN_PAGE_GZ}
+  DEPENDS ${VANTOR_MAN_PAGE}
+  VERBATIM)
+add_custom_command(OUTPUT ${VANTOR_CHANGELOG_GZ}
+  COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" sh ${PROJECT_SOURCE_DIR}/dist/changelog
+          ${VANTOR_CHANGELOG_GZ}
+  DEPENDS ${PROJECT_SOURCE_DIR}/dist/changelog
+  VERBATIM)
+add_custom_target(vantor_man_page ALL DEPENDS ${VANTOR_MAN_PAGE_GZ} ${VANTOR_CHANGELOG_GZ})
 
 # The icons, drawn as pixel art in dist/icon and enlarged whole pixels at a time: 16 and 48
 # from the 16-pixel drawing, the others from the 32-pixel one, and an SVG of it.
@@ -38,16 +51,34 @@ install(DIRECTORY ${VANTOR_ICON_DIR} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
 install(TARGETS vantor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${VANTOR_DATA_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vantor)
-install(FILES ${PROJECT_SOURCE_DIR}/dist/vantor.desktop
+install(FILES ${PROJECT_SOURCE_DIR}/dist/io.vantor.Vantor.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/dist/io.vantor.Vantor.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${VANTOR_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${VANTOR_MAN_PAGE_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${PROJECT_SOURCE_DIR}/dist/copyright ${VANTOR_CHANGELOG_GZ}
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# The Debian package: stripped, laid out as Debian's games are (cmake/PackageLayout.cmake),
+# its run-time libraries found by dpkg-shlibdeps.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vantor)
-set(CPACK_PACKAGE_CONTACT "Vantor developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Side-scrolling action game")
+set(CPACK_PACKAGE_CONTACT "Vantor developers <developers@vantor.io>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "side-scrolling action game")
+# The long description, as plain text: CPack indents it and marks the empty line.
+set(CPACK_PACKAGE_DESCRIPTION "Run, jump and shoot through the stages, break each stage's core and wear its
+power in the next one. A port of a handset action game to the desktop, with
+its own data pack.
+
+Plays with the keyboard, a game controller or the mouse; switches to
+fullscreen with F11, keeps the pixels sharp at whole multiples of the screen
+with --scale-mode integer, and saves screenshots with F12.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+    GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageLayout.cmake)
 include(CPack)

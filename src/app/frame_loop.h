@@ -1,6 +1,7 @@
 #pragma once
 // The program's frame loop: polls the window's events, runs one engine frame (the scene,
-// the task list and so the applet) and paces the frames. Whoever runs it may act just
+// the task list and so the applet) and paces the frames, each shown one frame interval
+// after the last. Whoever runs it may act just
 // before each frame and just after it, which is where the harness does its work.
 #include <functional>
 
@@ -16,7 +17,9 @@ struct FrameLoopSettings {
 struct FrameLoopHooks {
   // Before frame n (counting from 1) is drawn, after the window's events were polled.
   std::function<void(long long frame)> beforeFrame;
-  // After frame n was drawn; false ends the loop there.
+  // When frame n is drawn and about to be shown, having waited `waitedMs` for its moment.
+  std::function<void(long long frame, double waitedMs)> beforePresent;
+  // After frame n was shown; false ends the loop there.
   std::function<bool(long long frame)> afterFrame;
 };
 

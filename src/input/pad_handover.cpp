@@ -25,4 +25,21 @@ void handOverPad(GlobalDataManager& pad, KeyInput& keys) {
   pad.padSeen = std::int32_t(pad.padHeld);
 }
 
+void handOverMenuShot(bool takesShot, bool held, int code, MenuShot& shot, KeyInput& keys) {
+  const bool fresh = held && !shot.seen;
+  shot.seen = held;
+  // A frozen key state has just been reset: whatever was handed over is gone with it.
+  if (keys.suspendFrames != 0) {
+    shot.reported = false;
+    return;
+  }
+  if (shot.reported && (!held || !takesShot)) {
+    keys._keyReleased(code);
+    shot.reported = false;
+  } else if (fresh && takesShot) {
+    keys._keyPressed(code);
+    shot.reported = true;
+  }
+}
+
 }  // namespace input

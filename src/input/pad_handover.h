@@ -22,4 +22,14 @@ inline constexpr PadKeyRow kPadKeyTable[] = {
 
 void handOverPad(GlobalDataManager& pad, KeyInput& keys);
 
+// The menu pad has no shot button, yet the menus take the shot key as OK. A keyboard's,
+// controller's or script's shot key (`held`) is handed over as the shot button's key code
+// `code` while the screen takes it (`takesShot`), by the pad's own rules: a press only when
+// fresh and while the key state is not frozen, so a shot held from play never acts.
+struct MenuShot {
+  bool seen = false;      // held at the last hand-over
+  bool reported = false;  // its press handed over and not yet its release
+};
+void handOverMenuShot(bool takesShot, bool held, int code, MenuShot& shot, KeyInput& keys);
+
 }  // namespace input

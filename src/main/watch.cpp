@@ -191,13 +191,14 @@ bool planWatch(const std::string& dataDir, const std::string& contentDir,
       return false;
     }
     plan.contentDir = contentDir;
+    if (access(plan.packProgram.c_str(), X_OK) != 0) {
+      error = "--watch: no pack builder at " + plan.packProgram + " to build the sources with";
+      return false;
+    }
   } else if (!builtContentDir.empty() && std::filesystem::is_directory(builtContentDir, ec) &&
-             sameFolder(dataDir) == sameFolder(programDir + "/../data")) {
+             sameFolder(dataDir) == sameFolder(programDir + "/../data") &&
+             access(plan.packProgram.c_str(), X_OK) == 0) {
     plan.contentDir = builtContentDir;
-  }
-  if (!plan.contentDir.empty() && access(plan.packProgram.c_str(), X_OK) != 0) {
-    error = "--watch: no pack builder at " + plan.packProgram + " to build the sources with";
-    return false;
   }
   return true;
 }

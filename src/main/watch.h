@@ -17,7 +17,9 @@ struct WatchPlan {
 
 // The plan for this run: the sources are `contentDir` when given, else those the built pack
 // beside the program was made from (`builtPackDir`, `builtContentDir`) when the data folder
-// is that pack. False, with a reason, for a content folder that is not there.
+// is that pack and the pack builder is beside the program (else only the data folder is
+// watched). False, with a reason, for a content folder given that is not there or that no
+// pack builder beside the program can build.
 bool planWatch(const std::string& dataDir, const std::string& contentDir,
                const std::string& programDir, const std::string& builtContentDir, WatchPlan& plan,
                std::string& error);

@@ -7,7 +7,6 @@
 
 #include "device/achievements.h"
 #include "handset/graphics_helpers.h"
-#include "input/desktop_input.h"
 #include "input/lib_multi_input.h"
 #include "screens/scene_steps.h"
 #include "sound/canvas_sound.h"
@@ -125,17 +124,10 @@ void drawCaptions(MyCanvas& c) {
   }
 }
 
-// The scenes leave by OK or the shot key. Their pad is the menu pad, which has no shot
-// button, so the shot binding alone never arrives; the shot key of a keyboard, a controller
-// or a script is taken as it stands.
-bool okOrShotHeld(MyCanvas& c) {
-  return c.keyHeld(c.keySelect) || c.keyHeld(c.bindShot) ||
-         input::DesktopInput::instance().held(input::PadRole::Shot);
-}
-
 // The key that leaves; true when the frame ends with it.
 bool leaveKey(MyCanvas& c) {
-  const bool ok = okOrShotHeld(c);
+  // The shot key reaches the menu pad through the frame's hand-over.
+  const bool ok = c.keyHeld(c.keySelect) || c.keyHeld(c.bindShot);
   if (!ok) {
     c.keyLatch = 0;
     return false;

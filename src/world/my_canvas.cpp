@@ -11,6 +11,7 @@
 #include "device/lib_device_system.h"
 #include "handset/render_manager.h"
 #include "handset/system.h"
+#include "input/desktop_input.h"
 #include "input/input_harness.h"
 #include "input/pad_handover.h"
 #include "platform/engine/files.h"
@@ -27,6 +28,24 @@ namespace {
 
 MyCanvas::StateDispatch registeredDispatch = nullptr;
 
+// The screens whose OK is also the shot key: the stage select with the fortress maps, the
+// weapon-get and continue screens, the weapon menu, the options and the two endings.
+bool takesShotAsOk(int state) {
+  namespace S = world::state;
+  switch (state) {
+    case S::kStageSelect:
+    case S::kWeaponGet:
+    case S::kContinue:
+    case S::kWeaponMenu:
+    case S::kOptions:
+    case S::kEnding:
+    case S::kFinalEnding:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 void MyCanvas::setStateDispatch(StateDispatch dispatch) { registeredDispatch = dispatch; }
@@ -36,6 +55,7 @@ void MyCanvas::Repaint() {
   world::applyPendingReload(*this);
   if (registeredDispatch != nullptr) registeredDispatch(*this);
   world::drawReloadCaption(*this);
+  DrawSaveNotice();
 }
 
 MyCanvas::MyCanvas() {
@@ -119,7 +139,16 @@ void MyCanvas::updateSound() { kelp_lib::Lib_SoundCkManager::getInstance().updat
 
 void MyCanvas::updatePad() { virtualPad.update(); }
 
-void MyCanvas::handOverPad() { input::handOverPad(*GlobalDataManager::getInstance(), keyInput); }
+void MyCanvas::handOverPad() {
+  // The shot key first: its release must not undo a press of the game pad's own shot button
+  // handed over in the same frame. A controller button that is both back and shot (B) stays
+  // back in the menus.
+  const input::DesktopInput& desktop = input::DesktopInput::instance();
+  const bool shot = desktop.held(input::PadRole::Shot) && !desktop.held(input::PadRole::Back);
+  const bool menuPad = virtualPad.padMode == 1;
+  input::handOverMenuShot(menuPad && takesShotAsOk(gameState), shot, keyNum9, menuShot, keyInput);
+  input::handOverPad(*GlobalDataManager::getInstance(), keyInput);
+}
 
 void MyCanvas::flushPools() {
   for (GraphicsEx* g : layerGraphics)

@@ -18,7 +18,9 @@
 #include "handset/sprite.h"
 #include "handset/string.h"
 #include "input/key_input.h"
+#include "input/pad_handover.h"
 #include "input/virtual_pad.h"
+#include "platform/engine/kept_file.h"
 #include "sound/sound_player.h"
 #include "world/canvas_frame.h"
 #include "world/record/game_record.h"
@@ -154,7 +156,8 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   void VantorRead(int w);
   // The current weapon's description line, scrolled by weaponTextPos.
   void WeponW(GraphicsBrew& g);
-  // Whether a press of the fire key may fire now.
+  // Whether the fire key may fire now: any shot, and a press, which the shot limit holds too.
+  bool MayShoot();
   bool MayFire();
   // The fire key's turn in the player's frame: shots, the charge, the support object.
   void PlayerShoot();
@@ -241,6 +244,8 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
 
   // ---- save ----
   void scratchPad_Write();
+  // The caption of a save that failed, over the finished frame while it lasts.
+  void DrawSaveNotice();
 
   // ---- keys: 0 while held, -1 while not ----
   int GetKey(int code) const;
@@ -263,11 +268,17 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   // Whole data file by name, within its format's bound; empty when it is missing or cannot
   // be used (which is said once).
   static std::vector<std::uint8_t> loadDataFile(const std::string& name);
-  // bin/all.mhd, read by the first Load_Map and kept: every map change needs it.
+  // bin/all.mhd, read by the first Load_Map and kept: every map change needs it. A reload
+  // of the data clears the flag, and the next Load_Map reads it again.
   std::vector<std::uint8_t> tileAttributeFile;
   bool tileAttributeFileRead = false;
 
   // ---- engine and device members ----
+  // The save file: whether it may still be written, and for how many more frames a save
+  // that failed is shown on the screen.
+  engine::KeptFile saveFile{"the game plays without saving, and the file is left as it is",
+                            "the game goes on and tries again at the next save"};
+  int saveNoticeFrames = 0;
   kelp_lib::Lib_2DSprite padBackground;
   VirtualPad virtualPad;
   std::uint8_t vibratorAvailable = 0;
@@ -281,6 +292,7 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   SoundPlayer soundPlayer;
   vantor::Sprite sprite;
   KeyInput keyInput;
+  input::MenuShot menuShot;
   std::uint8_t vibrateAllowed = 0;
   vantor::Font font;
   std::int32_t canvasFrameRate = 0;

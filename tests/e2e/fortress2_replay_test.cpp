@@ -21,9 +21,17 @@ using testing_support::readText;
 using testing_support::runProgram;
 using testing_support::TempDir;
 
+// The progress of game file A that opens each stage of the second map: the eight bosses and
+// the first map's four stages, then one more bit for each stage cleared on this map. The
+// replays warp from a save holding it.
+constexpr int kOpens12 = 0x7D7FF;
+constexpr int kOpens13 = kOpens12 | 1 << 19;
+constexpr int kOpens14 = kOpens13 | 1 << 20;
+constexpr int kOpens15 = kOpens14 | 1 << 21;
+
 struct SecondFortressRun {
   const char* replay;
-  int progressBits;  // what clearing the stage sets, from a warp that starts with none
+  int progressBits;  // the start's progress with the stage's bit added
   int nextStage;     // the stage the map opens next
 };
 
@@ -47,7 +55,7 @@ ReplayEnd replayToEnd(const std::string& name) {
 
 TEST(Fortress2Replays, EachStageIsClearedAndOpensTheNext) {
   const SecondFortressRun runs[] = {
-      {"stage12", 1 << 19, 13}, {"stage13", 1 << 20, 14}, {"boss14", 1 << 21, 15}};
+      {"stage12", kOpens13, 13}, {"stage13", kOpens14, 14}, {"boss14", kOpens15, 15}};
   for (const SecondFortressRun& f : runs) {
     const ReplayEnd end = replayToEnd(f.replay);
     ASSERT_EQ(end.run.status, 0) << f.replay << ": " << end.run.err;
@@ -64,11 +72,18 @@ constexpr int kContinueState = 210;
 // Standing by the far wall of a boss room and only firing loses to the second fortress's
 // bosses: their attacks reach that wall, and the player falls before the boss does.
 TEST(Fortress2Replays, StandingByTheWallAndOnlyFiringLoses) {
-  for (const char* stand : {"stand12", "stand13", "stand14", "stand15"}) {
-    const ReplayEnd end = replayToEnd(stand);
-    ASSERT_EQ(end.run.status, 0) << stand << ": " << end.run.err;
-    EXPECT_EQ(dumpInt(end.state, "gameState"), kContinueState) << stand;
-    EXPECT_EQ(dumpInt(end.state, "progressBits"), 0) << "the boss still stands, " << stand;
+  struct Stand {
+    const char* replay;
+    int start;
+  };
+  const Stand stands[] = {
+      {"stand12", kOpens12}, {"stand13", kOpens13}, {"stand14", kOpens14}, {"stand15", kOpens15}};
+  for (const Stand& stand : stands) {
+    const ReplayEnd end = replayToEnd(stand.replay);
+    ASSERT_EQ(end.run.status, 0) << stand.replay << ": " << end.run.err;
+    EXPECT_EQ(dumpInt(end.state, "gameState"), kContinueState) << stand.replay;
+    EXPECT_EQ(dumpInt(end.state, "progressBits"), stand.start)
+        << "the boss still stands, " << stand.replay;
   }
 }
 

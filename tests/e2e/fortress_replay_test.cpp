@@ -43,6 +43,11 @@ constexpr int kContinueMap = 195;
 constexpr int kSceneStage = 36;  // what the scene after the keep sets, and leaves
 constexpr int kAllBosses = 0x57FF;
 constexpr int kFirstFortress = 0x7D7FF;  // the eight bosses and stages 8 to 11
+// Game file A's progress that opens each stage of the first map: one more bit each.
+constexpr int kOpens8 = kAllBosses;
+constexpr int kOpens9 = kOpens8 | 1 << 15;
+constexpr int kOpens10 = kOpens9 | 1 << 16;
+constexpr int kOpens11 = kOpens10 | 1 << 17;
 
 // The save block a replay starts from, as the hex digits of its "#setting save" line.
 std::string savedBlock(const std::string& replay) {
@@ -84,37 +89,40 @@ const FortressRun kRuns[] = {
       {"the stage select's grid", 210, kStageSelect, 0, 0, kAllBosses},
       {"the first fortress map", 250, kStageSelect, 8, 186, kAllBosses},
       {"stage 8 on its first map", 300, kPlay, 8, 94, kAllBosses}}},
-    // The stage runs start from a warp with a fresh save: the only progress bit they end
-    // with is the one their stage sets, and clearing it moves on to the next stage.
+    // The stage runs warp from a save whose game file A has just opened their stage: they
+    // play with that progress, and clearing the stage adds its bit and moves on to the next.
     {"stage8",
-     {{"the mud of the first map", 150, kPlay, 8, 94, 0},
-      {"the warden's fight", 1100, kBossFight, 8, 102, 0},
-      {"cleared: the stage select", 1838, kStageSelect, 9, 0, 0x8000}}},
+     {{"the mud of the first map", 150, kPlay, 8, 94, kOpens8},
+      {"the warden's fight", 1100, kBossFight, 8, 102, kOpens8},
+      {"cleared: the stage select", 1838, kStageSelect, 9, 0, kOpens9}}},
     // A player who only stands by the boss room's door and fires loses: the boss's attacks
     // reach the door, and the player falls first.
     {"stand8",
-     {{"the warden's fight", 200, kBossFight, 8, 102, 0},
-      {"the warden still stands: the continue screen", 530, kContinue, 8, kContinueMap, 0}}},
+     {{"the warden's fight", 200, kBossFight, 8, 102, kOpens8},
+      {"the warden still stands: the continue screen", 530, kContinue, 8, kContinueMap, kOpens8}}},
     {"stage9",
-     {{"the armourer's fight", 1100, kBossFight, 9, 113, 0},
-      {"cleared: the stage select", 1660, kStageSelect, 10, 0, 0x10000}}},
+     {{"the armourer's fight", 1100, kBossFight, 9, 113, kOpens9},
+      {"cleared: the stage select", 1660, kStageSelect, 10, 0, kOpens10}}},
     {"stand9",
-     {{"the armourer's fight", 200, kBossFight, 9, 113, 0},
-      {"the armourer still stands: the continue screen", 470, kContinue, 9, kContinueMap, 0}}},
+     {{"the armourer's fight", 200, kBossFight, 9, 113, kOpens9},
+      {"the armourer still stands: the continue screen", 470, kContinue, 9, kContinueMap,
+       kOpens9}}},
     {"stage10",
-     {{"the bridge between the spires", 400, kPlay, 10, 117, 0},
-      {"the signal keeper's fight", 700, kBossFight, 10, 118, 0},
-      {"cleared: the stage select", 1100, kStageSelect, 11, 0, 0x20000}}},
+     {{"the bridge between the spires", 400, kPlay, 10, 117, kOpens10},
+      {"the signal keeper's fight", 700, kBossFight, 10, 118, kOpens10},
+      {"cleared: the stage select", 1100, kStageSelect, 11, 0, kOpens11}}},
     {"stand10",
-     {{"the signal keeper's fight", 200, kBossFight, 10, 118, 0},
-      {"the keeper still stands: the continue screen", 500, kContinue, 10, kContinueMap, 0}}},
+     {{"the signal keeper's fight", 200, kBossFight, 10, 118, kOpens10},
+      {"the keeper still stands: the continue screen", 500, kContinue, 10, kContinueMap,
+       kOpens10}}},
     {"stage11",
-     {{"the lord's fight", 1700, kBossFight, 11, 133, 0},
-      {"the scene after the keep", 1950, kKeepScene, kSceneStage, 187, 0x40000},
-      {"the scene over by itself: the stage select", 2300, kStageSelect, kSceneStage, 0, 0x40000}}},
+     {{"the lord's fight", 1700, kBossFight, 11, 133, kOpens11},
+      {"the scene after the keep", 1950, kKeepScene, kSceneStage, 187, kFirstFortress},
+      {"the scene over by itself: the stage select", 2300, kStageSelect, kSceneStage, 0,
+       kFirstFortress}}},
     {"stand11",
-     {{"the lord's fight", 200, kBossFight, 11, 133, 0},
-      {"the lord still stands: the continue screen", 500, kContinue, 11, kContinueMap, 0}}},
+     {{"the lord's fight", 200, kBossFight, 11, 133, kOpens11},
+      {"the lord still stands: the continue screen", 500, kContinue, 11, kContinueMap, kOpens11}}},
 };
 
 // One case per run, so that the runs replay side by side.

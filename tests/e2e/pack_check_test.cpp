@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "formats/map_pack.h"
+#include "platform/anim/anim_format.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -23,6 +24,38 @@ TEST(BuiltPack, PassesTheValidator) {
   EXPECT_NE(r.out.find(" files checked, no problems\n"), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << r.out;
   EXPECT_EQ(r.err, "");
+}
+
+// The pad's buttons that stand by the design area's corners (their places are the pad's:
+// menu at 1214, 669; option at 69, 672; achievements at 55, 668, y up) are drawn small
+// enough to stay whole inside the 1280 x 720 area in every frame of their press.
+TEST(BuiltPack, TheCornerButtonsOfThePadFitInsideTheDesignArea) {
+  const std::string file = readText(std::string(VANTOR_DATA_DIR) + "/pad/vantor_ui.ssbp");
+  anim::AnimData data;
+  std::string error;
+  ASSERT_TRUE(
+      anim::decode(reinterpret_cast<const std::uint8_t*>(file.data()), file.size(), data, error))
+      << error;
+  struct Corner {
+    const char* pack;
+    const char* animation;
+    int x, y;
+  };
+  const Corner corners[] = {{"btn_menu", "btn_menu", 1214, 669},
+                            {"btn_option", "btn_option", 69, 672},
+                            {"btn_achievement", "btn_option", 55, 668}};
+  for (const Corner& c : corners) {
+    const anim::Animation* a = data.find(c.pack, c.animation);
+    ASSERT_NE(a, nullptr) << c.pack;
+    for (const anim::Frame& f : a->frames) {
+      const int cx = c.x + f.offsetX;
+      const int cy = c.y + f.offsetY;
+      EXPECT_GE(cx - f.width / 2, 0) << c.pack;
+      EXPECT_LE(cx + f.width / 2, 1280) << c.pack;
+      EXPECT_GE(cy - f.height / 2, 0) << c.pack;
+      EXPECT_LE(cy + f.height / 2, 720) << c.pack;
+    }
+  }
 }
 
 TEST(BuiltPack, MotionPackDisassemblesToSourceThatAssemblesToTheSameFile) {

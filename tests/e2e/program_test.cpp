@@ -55,6 +55,21 @@ TEST(Program, WithoutADisplaySaysSoInOneLineBeforeTheSoundStarts) {
   EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
 }
 
+TEST(Program, WithoutASoundCardOnlyTheGameSaysSoInOneLine) {
+  // ALSA's own library would print its complaints first when the machine has no card; with
+  // a card, or with no ALSA at all, nothing of its own shows either.
+  const TempDir home;
+  auto r = runProgram({testing_support::gamePath(), "--frames", "2"},
+                      {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=alsa",
+                       "XDG_CONFIG_HOME=" + home.path(), "XDG_DATA_HOME=" + home.path()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err.find("ALSA lib"), std::string::npos) << r.err;
+  if (!r.err.empty()) {
+    EXPECT_EQ(r.err.rfind("vantor: no sound device", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+  }
+}
+
 TEST(Program, AFolderWithMissingFilesStartsWithOneLineNamingThem) {
   TempDir t;
   std::filesystem::copy(VANTOR_DATA_DIR, t.file("pack"), std::filesystem::copy_options::recursive);

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kRelicShaft = 48;
 constexpr int kRelicBit = 0x2000;
+// The replay warps from a fresh save, so it plays game file A's unplayed progress.
+constexpr int kRelicRunStart = 0x4021;
 
 struct RelicMoment {
   const char* name;
@@ -22,8 +24,8 @@ struct RelicMoment {
 
 TEST(RelicReplay, TheRelicBeamsThePlayerOutAndBackWithItsBitSet) {
   const RelicMoment moments[] = {
-      {"the relic taken: the beam-out", 280, 140, 0},
-      {"back in the shaft, playing, the bit set", 360, 20, kRelicBit},
+      {"the relic taken: the beam-out", 280, 140, kRelicRunStart},
+      {"back in the shaft, playing, the bit set", 360, 20, kRelicRunStart | kRelicBit},
   };
   std::vector<int> frames;
   for (const RelicMoment& m : moments) frames.push_back(m.frame);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "pad_fixture.h"
 
 namespace {
@@ -105,6 +107,64 @@ TEST_F(HandOverTest, TouchBegunAndEndedBetweenTwoFramesPressesNothing) {
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(frame(), 0u) << i;
     EXPECT_FALSE(heldAtState(12)) << i;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The shot key handed over on the menu pad: one hand-over per step, the key state stepped
+// after each, and what the screen of the next step sees.
+TEST(MenuShotHandOver, AFreshPressIsSeenWhereTheScreenTakesItAndOnlyThen) {
+  constexpr int kShot = 10;
+  struct Step {
+    bool takes, held;
+    int freeze;  // a reset of the key state after this step's hand-over, for so many frames
+    bool seen;   // whether the key state holds the shot key after the step
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {"a press and its release", {{true, true, 0, true}, {true, false, 0, false}}},
+      {"a screen that does not take it", {{false, true, 0, false}, {false, false, 0, false}}},
+      {"held into a screen that takes it",
+       {{false, true, 0, false},
+        {true, true, 0, false},
+        {true, false, 0, false},
+        {true, true, 0, true}}},
+      {"held through a reset",
+       {{true, true, 3, false},
+        {true, true, 0, false},
+        {true, true, 0, false},
+        {true, true, 0, false},
+        {true, true, 0, false},
+        {true, false, 0, false},
+        {true, true, 0, true}}},
+      {"pressed while the key state is frozen",
+       {{true, false, 3, false},
+        {true, true, 0, false},
+        {true, true, 0, false},
+        {true, true, 0, false},
+        {true, false, 0, false},
+        {true, true, 0, true}}},
+      {"let go after the screen stops taking it",
+       {{true, true, 0, true}, {false, true, 0, false}, {false, false, 0, false}}},
+  };
+  for (const Case& c : cases) {
+    KeyInput keys;
+    keys.reset(0);
+    input::MenuShot shot;
+    int n = 0;
+    for (const Step& s : c.steps) {
+      input::handOverMenuShot(s.takes, s.held, kShot, shot, keys);
+      if (s.freeze != 0) keys.reset(s.freeze);
+      keys.update();
+      EXPECT_EQ(keys.isOn(kShot), s.seen) << c.name << ", step " << n;
+      ++n;
+    }
   }
 }
 

@@ -22,13 +22,31 @@ double millisecondsSince(std::chrono::steady_clock::time_point start) {
   return took.count();
 }
 
+long long nanoseconds(std::chrono::steady_clock::time_point t) {
+  return static_cast<long long>(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count());
+}
+
 }  // namespace
 
-void FrameTimes::frameStarts() { start_ = std::chrono::steady_clock::now(); }
+void FrameTimes::frameStarts() {
+  start_ = std::chrono::steady_clock::now();
+  // The keys read just before this frame's update are the ones it sees first.
+  keysBefore_ = keysSeen_;
+  keysSeen_ = engine::Director::instance().keyPresses();
+}
+
+void FrameTimes::framePresents(double waitedMs) { waitedMs_ = waitedMs; }
 
 void FrameTimes::frameEnds() {
-  frames_.push_back(millisecondsSince(start_));
-  if (frames_.size() == 1) firstEnd_ = std::chrono::steady_clock::now();
+  const auto end = std::chrono::steady_clock::now();
+  frames_.push_back(millisecondsSince(start_) - waitedMs_);
+  waitedMs_ = 0.0;
+  if (frames_.size() == 1) firstEnd_ = end;
+  const engine::Director& director = engine::Director::instance();
+  presents_.push_back({nanoseconds(end), director.animationInterval() * 1000.0});
+  for (std::uint64_t k = keysBefore_; k < keysSeen_; ++k) keysShown_.push_back(nanoseconds(end));
+  keysBefore_ = keysSeen_;
 }
 
 bool FrameTimes::write(const std::string& path) {
@@ -36,13 +54,18 @@ bool FrameTimes::write(const std::string& path) {
   char line[64];
   // The clock is the system's monotonic one, which the benchmark that started this process
   // shares: it takes its own start time from this to get the start-up.
-  std::snprintf(line, sizeof line, "first-frame-end-ns %lld\n",
-                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                           firstEnd_.time_since_epoch())
-                                           .count()));
+  std::snprintf(line, sizeof line, "first-frame-end-ns %lld\n", nanoseconds(firstEnd_));
   text += line;
   for (double ms : frames_) {
     std::snprintf(line, sizeof line, "frame %.4f\n", ms);
+    text += line;
+  }
+  for (const Present& p : presents_) {
+    std::snprintf(line, sizeof line, "present-ns %lld %.4f\n", p.ns, p.intervalMs);
+    text += line;
+  }
+  for (long long ns : keysShown_) {
+    std::snprintf(line, sizeof line, "key-shown-ns %lld\n", ns);
     text += line;
   }
   const int floorCount = int(std::max<std::size_t>(frames_.size(), 1));

@@ -51,7 +51,8 @@ const std::vector<Flag>& flags() {
        "a whole number from 1 to 8"},
       {"--fullscreen", nullptr, "fill the screen (F11 or Alt+Enter toggles it while playing)",
        [](Options& o, const std::string&) { return o.fullscreen = true; }},
-      {"--scale-mode", "MODE", "fit: as large as fits; integer: whole multiples only (sharp)",
+      {"--scale-mode", "MODE",
+       "fit: as large as fits; integer: the game screen at whole multiples only (sharp)",
        [](Options& o, const std::string& v) {
          if (v != "fit" && v != "integer") return false;
          o.integerScale = v == "integer";
@@ -76,7 +77,8 @@ const std::vector<Flag>& flags() {
        [](Options& o, const std::string& v) { return parseRange(v, 0, 1LL << 40, o.frames); },
        "a whole number of frames, 0 or more"},
       {"--frame-times", "FILE",
-       "write each frame's time, the start-up and the floor's frames to FILE (vantor-bench)",
+       "write each frame's time and present, the start-up and the floor's frames to FILE "
+       "(vantor-bench)",
        [](Options& o, const std::string& v) { return o.frameTimes = v, true; }},
       {"--seed", "N", "seed of the random source (default: the clock)",
        [](Options& o, const std::string& v) {
@@ -124,7 +126,7 @@ const std::vector<Flag>& flags() {
        "WxH, each from 1 to 100000"},
       {"--print-fit", nullptr, "print the design resolution for the screen and exit",
        [](Options& o, const std::string&) { return o.printFit = true; }},
-      {"--warp", "STAGE[:MAP]", "start play in STAGE (and MAP), as the stage select does",
+      {"--warp", "STAGE[:MAP]", "start STAGE (and MAP) in game file A, as its stage select does",
        [](Options& o, const std::string& v) {
          auto colon = v.find(':');
          long long stage, map = -1;
@@ -249,14 +251,14 @@ std::string helpText() {
       "  Escape              the device's back key\n"
       "  controller: d-pad or left stick, A jump, down + A slide, B or X shot,\n"
       "              Y weapon, Start menu / OK, Back option / back\n"
+      "  mouse button 1 or touch: the on-screen pad\n"
+      "  F11 or Alt+Enter    fullscreen    F12      screenshot (to $XDG_PICTURES_DIR/vantor,\n"
+      "                                             else $XDG_DATA_HOME/vantor/screenshots)\n"
       "\nshot, as a new save sets it in OPTIONS (ATTACK AUTO, AUTO CHARGE ON): hold it to\n"
       "  fire again and again; let go and the Arm Cannon charges by itself, and the next\n"
       "  press fires the charge. ATTACK MANUAL fires once a press; with AUTO CHARGE OFF and\n"
       "  ATTACK MANUAL, hold shot to charge and let go to fire. OPTIONS > CONTROLS shows\n"
-      "  the keys and the shot as set; SPEED HIGH there plays at 20 frames a second\n"
-      "  mouse button 1 or touch: the on-screen pad\n"
-      "  F11 or Alt+Enter    fullscreen    F12      screenshot (to $XDG_PICTURES_DIR/vantor,\n"
-      "                                             else $XDG_DATA_HOME/vantor/screenshots)\n"
+      "  the keys and the shot as set; SPEED HIGH there plays at 20 frames a second.\n"
       "\nsettings: the window, fullscreen, scale mode and reduced flashes are kept in\n"
       "  $XDG_CONFIG_HOME/vantor/settings.cfg; options given here win and are not kept\n"
       "\nenvironment: VANTOR_DATA (data folder), XDG_DATA_HOME (saves)\n";

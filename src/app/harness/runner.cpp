@@ -185,6 +185,9 @@ int runFrames(const Options& options, engine::Application& application, InputScr
     }
     if (timed) times.frameStarts();
   };
+  hooks.beforePresent = [&](long long, double waitedMs) {
+    if (timed) times.framePresents(waitedMs);
+  };
   hooks.afterFrame = [&](long long frame) {
     if (timed) times.frameEnds();
     recordFrame = frame + 1;

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "platform/audio/alsa_quiet.h"
 #include "platform/audio/sound_file.h"
 #include "platform/engine/director.h"
 #include "platform/engine/files.h"
@@ -134,6 +135,7 @@ bool init(const KitOptions& options) {
   k.frameClock = options.frameClock;
   std::string reason;
   if (options.openDevice) {
+    internal::quietAlsaMessages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       reason = SDL_GetError();
     } else if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {

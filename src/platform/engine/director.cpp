@@ -57,8 +57,11 @@ struct Director::View {
   SDL_Surface* surface = nullptr;  // the headless screen
   SDL_Renderer* sdl = nullptr;
   bool foreground = true;
-  // The last windowed size and place, kept while the window is fullscreen.
+  // The last windowed size and place, kept while the window is fullscreen (zero when it
+  // started fullscreen with no place of its own), and the size it goes back to.
   Director::WindowPlacement windowed;
+  int windowedWidth = 0;
+  int windowedHeight = 0;
 
   internal::TouchSlots touches;
 
@@ -253,6 +256,8 @@ bool Director::createView(const ViewConfig& config, std::string& error) {
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     view->window = SDL_CreateWindow(config.title.c_str(), x, y, w, h, flags);
     if (config.fullscreen && x != int(SDL_WINDOWPOS_CENTERED)) view->windowed = {w, h, x, y};
+    view->windowedWidth = w;
+    view->windowedHeight = h;
     if (view->window == nullptr) {
       error = std::string("cannot open a window (") + SDL_GetError() +
               "); run with --headless to play without a display";
@@ -381,6 +386,12 @@ void coverBars(Renderer& renderer, Size out, const internal::ViewFit& fit, Size 
 }  // namespace
 
 void Director::drawFrame() {
+  composeFrame();
+  presentFrame();
+}
+
+void Director::composeFrame() {
+  hasComposed_ = false;
   if (view_ == nullptr) return;
   if (animating_) scheduler_.update(float(interval_));
   if (view_ != nullptr) {
@@ -394,9 +405,15 @@ void Director::drawFrame() {
     renderer_->fillPixels({0, 0, int(out.width), int(out.height)}, kBlack);
     if (scene_ != nullptr) scene_->visit();
     coverBars(*renderer_, out, fit, design);
-    const internal::WindowPlan drawn = renderer_->finishWindowFrame();
-    present(drawn);
+    composed_ = renderer_->finishWindowFrame();
   }
+  hasComposed_ = true;
+}
+
+void Director::presentFrame() {
+  if (!hasComposed_) return;
+  hasComposed_ = false;
+  if (view_ != nullptr) present(composed_);
   AutoreleasePool::instance().drain();
   ++frames_;
 }
@@ -544,6 +561,7 @@ bool Director::pollEvents() {
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         if (e.key.repeat != 0) break;
+        if (e.type == SDL_KEYDOWN) ++keyPresses_;
         if (handleWindowKey(e.key.keysym.sym, e.key.keysym.mod, e.type == SDL_KEYDOWN)) break;
         const KeyCode code = internal::keyFromSDL(e.key.keysym.sym);
         if (code != key::None) dispatcher_.dispatchKey(code, e.type == SDL_KEYDOWN);
@@ -643,18 +661,23 @@ bool Director::handleWindowKey(int sym, unsigned mods, bool down) {
 
 bool Director::setFullscreen(bool on) {
   if (view_ == nullptr || view_->window == nullptr) return false;
+  View& view = *view_;
   const bool was = isFullscreen();
-  if (on && !was) windowPlacement(view_->windowed);
-  if (SDL_SetWindowFullscreen(view_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+  if (on && !was) {
+    windowPlacement(view.windowed);
+    view.windowedWidth = view.windowed.width;
+    view.windowedHeight = view.windowed.height;
+  }
+  if (SDL_SetWindowFullscreen(view.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     return false;
   }
   // Back in a window, it takes the size and place it had before. With no window manager to
   // do that, SDL would go on reporting the screen's size as the window's, and that size
   // would be kept for the next start.
-  const WindowPlacement& before = view_->windowed;
-  if (!on && was && before.width > 0 && before.height > 0) {
-    SDL_SetWindowSize(view_->window, before.width, before.height);
-    SDL_SetWindowPosition(view_->window, before.x, before.y);
+  if (!on && was && view.windowedWidth > 0 && view.windowedHeight > 0) {
+    SDL_SetWindowSize(view.window, view.windowedWidth, view.windowedHeight);
+    if (view.windowed.width > 0)
+      SDL_SetWindowPosition(view.window, view.windowed.x, view.windowed.y);
   }
   return true;
 }

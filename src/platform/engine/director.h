@@ -83,6 +83,11 @@ class Director {
   // One frame: the scheduler's update (unless the loop is stopped), the scene drawn and
   // presented, the autorelease pool drained.
   void drawFrame();
+  // The same in two steps, so that a paced loop can show the frame at its moment however
+  // long drawing it took: composeFrame() updates and draws, presentFrame() shows what was
+  // drawn and drains the pool.
+  void composeFrame();
+  void presentFrame();
   std::uint64_t framesDrawn() const { return frames_; }
   // The cheapest frame that shows the same design area: clear, one opaque nearest-neighbour
   // copy of a `width` x `height` screen magnified `scale` times at the centre of the design
@@ -93,6 +98,8 @@ class Director {
   // Reads window events and feeds them to the dispatcher and to `windowEvent` (focus and
   // minimise). Returns false when the window was closed.
   bool pollEvents();
+  // Key presses read from the window so far (not counting a held key's repeats).
+  std::uint64_t keyPresses() const { return keyPresses_; }
   std::function<void(bool foreground)> onForegroundChange;
 
   // The composed picture of the whole design area, as last presented.
@@ -140,10 +147,13 @@ class Director {
   bool ended_ = false;
   bool displayStats_ = false;
   std::uint64_t frames_ = 0;
+  std::uint64_t keyPresses_ = 0;
   // An Enter pressed with Alt toggled the window, so its release is not the game's either.
   bool enterSwallowed_ = false;
   bool handleWindowKey(int sym, unsigned mods, bool down);
   void present(const internal::WindowPlan& drawn);
+  internal::WindowPlan composed_;
+  bool hasComposed_ = false;
 };
 
 }  // namespace engine

@@ -28,6 +28,20 @@ FileUtils& FileUtils::instance() {
   return utils;
 }
 
+static FileFault& faultHook() {
+  static FileFault hook;
+  return hook;
+}
+
+void FileUtils::setFault(FileFault fault) { faultHook() = std::move(fault); }
+
+// The errno the fault hook gives this step (then also left in errno), or 0.
+static int injected(FileStep step, const std::string& path) {
+  const int error = faultHook() ? faultHook()(step, path) : 0;
+  if (error != 0) errno = error;
+  return error;
+}
+
 static bool isDirectory(const std::string& path) {
   std::error_code ec;
   return !path.empty() && fs::is_directory(path, ec);
@@ -126,7 +140,8 @@ static std::string sizeText(std::size_t bytes) {
 
 FileRead FileUtils::readFileWithin(const std::string& path, std::size_t limit) {
   FileRead result;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd =
+      injected(FileStep::Open, path) != 0 ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     result.missing = errno == ENOENT || errno == ENOTDIR;
     if (!result.missing) result.problem = std::strerror(errno);
@@ -153,7 +168,9 @@ FileRead FileUtils::readFileWithin(const std::string& path, std::size_t limit) {
       if (used > limit) break;
       data.resize(std::min(limit + 1, data.size() * 2));
     }
-    const ssize_t n = ::read(fd, data.data() + used, data.size() - used);
+    const ssize_t n = injected(FileStep::Read, path) != 0
+                          ? -1
+                          : ::read(fd, data.data() + used, data.size() - used);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       result.problem = std::strerror(errno);
@@ -170,10 +187,34 @@ FileRead FileUtils::readFileWithin(const std::string& path, std::size_t limit) {
   return result;
 }
 
+// Flushes a folder's list of names to the disk.
+static bool flushFolder(const fs::path& folder, const std::string& forPath) {
+  if (injected(FileStep::FlushFolder, forPath) != 0) return false;
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  const int error = errno;
+  ::close(fd);
+  errno = error;
+  return ok;
+}
+
 bool FileUtils::createDirectories(const std::string& path) {
+  if (isDirectory(path)) return true;
   std::error_code ec;
+  // The folders not there yet, deepest first.
+  std::vector<fs::path> made;
+  for (fs::path p = fs::path(path).lexically_normal(); !p.empty() && !fs::exists(p, ec);
+       p = p.parent_path()) {
+    made.push_back(p);
+    if (p == p.parent_path()) break;
+  }
   fs::create_directories(path, ec);
-  return isDirectory(path);
+  if (!isDirectory(path)) return false;
+  // A new folder's name lives in its parent: until that reaches the disk, a crash can lose
+  // the folder with everything saved in it since.
+  for (auto p = made.rbegin(); p != made.rend(); ++p) flushFolder(p->parent_path(), path);
+  return true;
 }
 
 // The mode a file made the ordinary way gets (0644 under the usual umask). Read once,
@@ -225,28 +266,40 @@ void FileUtils::removeLeftoverTemporaries(const std::string& path) {
 }
 
 bool FileUtils::writeFileAtomically(const std::string& path, const std::uint8_t* data,
-                                    std::size_t size) {
+                                    std::size_t size, int* error) {
+  auto fail = [error](int e) {
+    if (error != nullptr) *error = e;
+    return false;
+  };
   const fs::path target(path);
   const fs::path folder = folderOf(target);
   const std::string prefix = temporaryPrefix(target);
   std::string temp = (folder / (prefix + "XXXXXX")).string();
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
+  int fd = injected(FileStep::CreateTemporary, path) != 0 ? -1 : ::mkstemp(temp.data());
+  if (fd < 0) return fail(errno);
   // mkstemp makes the file private (0600); what lands here (saves, pictures, dumps) is
   // the player's own ordinary file.
-  bool ok = ::fchmod(fd, kNormalFileMode) == 0 && writeAll(fd, data, size) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+  bool ok = ::fchmod(fd, kNormalFileMode) == 0 &&
+            (injected(FileStep::Write, path) == 0 && writeAll(fd, data, size)) &&
+            (injected(FileStep::Flush, path) == 0 && ::fsync(fd) == 0);
+  int failure = ok ? 0 : errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    failure = errno;
+  }
+  if (ok &&
+      (injected(FileStep::Rename, path) != 0 || std::rename(temp.c_str(), path.c_str()) != 0)) {
+    ok = false;
+    failure = errno;
+  }
+  if (!ok) {
     ::unlink(temp.c_str());
-    return false;
+    return fail(failure);
   }
   removeTemporariesOf(folder, prefix, temp);
   // The rename is only durable once the folder itself reaches the disk.
-  int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
+  if (!flushFolder(folder, path)) return fail(errno);
+  if (error != nullptr) *error = 0;
   return true;
 }
 

@@ -3,6 +3,7 @@
 // whole-file reads and whole-file writes that never leave a torn file.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,9 +28,17 @@ struct FileRead {
   std::string problem;
 };
 
+// The steps of a whole-file read or write that the system can refuse.
+enum class FileStep { Open, Read, CreateTemporary, Write, Flush, Rename, FlushFolder };
+// Asked before each step with the file's path; a non-zero answer is the errno the step
+// fails with. The tests use it for what root or an ordinary disk cannot be made to do.
+using FileFault = std::function<int(FileStep step, const std::string& path)>;
+
 class FileUtils {
  public:
   static FileUtils& instance();
+  // Replaces the fault hook (an empty one injects nothing). Before any file is used.
+  static void setFault(FileFault fault);
 
   // The data directory: `explicitDir` (from --data) when set, else $VANTOR_DATA, else the
   // pack built beside the program (<program dir>/../data), else the pack installed with it
@@ -67,14 +76,18 @@ class FileUtils {
   // a reason. A device or pipe that never ends stops at the limit too.
   static FileRead readFileWithin(const std::string& path, std::size_t limit);
   // Writes a whole file: a temporary file in the same folder, flushed to disk, renamed
-  // over the old file, then the folder flushed. On failure the old file is untouched and
-  // false is returned. A success also removes the temporary files of earlier writes of the
-  // same file that were killed before their rename.
+  // over the old file, then the folder flushed. On failure false is returned with the
+  // system's errno in `error` when given: the old file is untouched, unless only the last
+  // flush of the folder failed, when the new content is in place but may not outlive a
+  // crash. A success also removes the temporary files of earlier writes of the same file
+  // that were killed before their rename.
   static bool writeFileAtomically(const std::string& path, const std::uint8_t* data,
-                                  std::size_t size);
+                                  std::size_t size, int* error = nullptr);
   // Removes what such killed writes of `path` left behind, for a reader that starts up and
   // may not write the file for a long while.
   static void removeLeftoverTemporaries(const std::string& path);
+  // Makes the folder and any missing folder above it, each new one flushed into its
+  // parent so that it outlives a crash. False when the folder is not there afterwards.
   static bool createDirectories(const std::string& path);
   // The player's settings file `name`: $XDG_CONFIG_HOME/vantor/<name>, else
   // ~/.config/vantor/<name>; "" when neither variable is set.

@@ -28,6 +28,9 @@ std::string asString(const std::vector<Arg>& args, std::size_t i) {
              : std::string();
 }
 
+constexpr const char* kUnlockedHeading =
+    "# Achievements unlocked in this game, one identifier a line.\n";
+
 bool plainId(const std::string& id) {
   if (id.empty() || id.size() > 64) return false;
   for (char c : id) {
@@ -99,38 +102,38 @@ void DesktopHost::install() {
 }
 
 void DesktopHost::loadUnlocked() {
-  std::optional<engine::Bytes> bytes = engine::FileUtils::readFile(achievementFilePath());
+  unlockedFile_.reset();
+  profileFile_.reset();
+  const engine::FileRead read = unlockedFile_.read(achievementFilePath(), engine::kPlayerTextLimit);
   std::lock_guard<std::mutex> lock(mutex_);
   unlocked_.clear();
-  unlockedOrder_.clear();
-  if (!bytes) return;
-  std::istringstream in(std::string(bytes->begin(), bytes->end()));
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line[0] == '#' || !plainId(line)) continue;
-    if (unlocked_.insert(line).second) unlockedOrder_.push_back(line);
+  unlockedText_ = read.missing ? kUnlockedHeading : "";
+  if (read.bytes) {
+    unlockedText_.assign(read.bytes->begin(), read.bytes->end());
+    if (!unlockedText_.empty() && unlockedText_.back() != '\n') unlockedText_ += '\n';
+    std::istringstream in(unlockedText_);
+    std::string line;
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (line.empty() || line[0] == '#' || !plainId(line)) continue;
+      unlocked_.insert(line);
+    }
   }
   ++version_;
 }
 
-bool DesktopHost::saveUnlocked() const {
-  std::string text = "# Achievements unlocked in this game, one identifier a line.\n";
-  for (const std::string& id : unlockedOrder_) text += id + "\n";
-  return engine::FileUtils::writeFileAtomically(
-      achievementFilePath(), reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+bool DesktopHost::saveUnlocked() {
+  return unlockedFile_.write(achievementFilePath(),
+                             engine::Bytes(unlockedText_.begin(), unlockedText_.end()));
 }
 
 bool DesktopHost::unlock(const std::string& id) {
   if (!plainId(id)) return false;
   std::lock_guard<std::mutex> lock(mutex_);
   if (!unlocked_.insert(id).second) return false;
-  unlockedOrder_.push_back(id);
+  unlockedText_ += id + "\n";
   ++version_;
-  if (!saveUnlocked()) {
-    std::fprintf(stderr, "vantor: cannot write %s; the unlock is kept for this run only\n",
-                 achievementFilePath().c_str());
-  }
+  saveUnlocked();
   return true;
 }
 
@@ -155,9 +158,8 @@ void DesktopHost::signIn() {
   signInThread_ = std::thread([this, path] {
     const char* user = std::getenv("USER");
     std::string text = std::string("player ") + (user != nullptr && *user ? user : "player") + "\n";
-    if (!engine::FileUtils::readFile(path)) {
-      engine::FileUtils::writeFileAtomically(
-          path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    if (profileFile_.read(path, engine::kPlayerTextLimit).missing) {
+      profileFile_.write(path, engine::Bytes(text.begin(), text.end()));
     }
     connected_ = true;
     // -1 is the host's "done, all well".
@@ -171,7 +173,8 @@ void DesktopHost::signIn() {
 
 void DesktopHost::connect() {
   std::string path = engine::FileUtils::instance().writablePath() + kProfileFile;
-  connected_ = engine::FileUtils::readFile(path).has_value();
+  // A profile that is there but cannot be read is still the player's: signed in.
+  connected_ = !profileFile_.read(path, engine::kPlayerTextLimit).missing;
 }
 
 void DesktopHost::waitForSignIn() {

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/engine/kept_file.h"
 #include "platform/host/achievement_list.h"
 
 namespace engine {
@@ -62,12 +63,20 @@ class DesktopHost {
  private:
   DesktopHost() = default;
   void loadUnlocked();
-  bool saveUnlocked() const;
+  bool saveUnlocked();
 
   mutable std::mutex mutex_;
   std::vector<Achievement> list_;
-  std::vector<std::string> unlockedOrder_;  // as first unlocked, kept for the file
   std::set<std::string> unlocked_;
+  // The unlocked file's text as read, the player's own lines and all, with each new unlock
+  // added as a line: what it is written as.
+  std::string unlockedText_;
+  engine::KeptFile unlockedFile_{
+      "earlier unlocks are not shown, and new ones are kept for "
+      "this run only",
+      "the unlock is kept for this run, and written at the next one"};
+  engine::KeptFile profileFile_{"signed in for this run, and the file is left as it is",
+                                "signed in for this run only"};
   std::atomic<unsigned> version_{0};
   std::atomic<bool> connected_{false};
   std::thread signInThread_;

@@ -138,7 +138,8 @@ int contactDamage(int d, int gameFile, int rushRound) {
 
 void playerTouches(MyCanvas& c, int i, int motion) {
   if (takeItem(c, i, motion) == Next::EndHit) return;
-  if (c.objects[0].hurtTimer() != 0) return;
+  // A fallen boss's shots and parts still fly while it goes down; they hurt no more.
+  if (c.objects[0].hurtTimer() != 0 || c.gameState == state::kBossDestroyed) return;
   ObjectRecord& touched = c.objects[i];
   const int d = c.damageSigned(touched.damageClass(), damage::kContactDamage);
   if (d <= 0) return;

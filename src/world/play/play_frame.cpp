@@ -127,7 +127,9 @@ void MyCanvas::MapWaterStep() {
 }
 
 void MyCanvas::FlashFreeze() {
-  if (flashTimer != PL::kFlashFrames) return;
+  // Not by flashTimer alone: a refill holds the timer at its first value for frames on end.
+  if (!flashFired) return;
+  flashFired = false;
   const int limit = std::min<int>(objectLimit, world::kObjectSlots);
   for (int i = 1; i < limit; ++i) {
     world::ObjectRecord& o = objects.data()[i];
@@ -165,5 +167,4 @@ void MyCanvas::DeletePlayerShots() {
     if (world::shotKind(objects.data()[i].motion()) == world::kWeaponObject) DelObj(i);
   }
   if (supportObj != 0) DelObj(supportObj);
-  carriedObj = 0;
 }

@@ -2,6 +2,7 @@
 // The numbers of the stage play loop: rooms with rules of their own, the boss room's
 // timings, the panel's colours and the progress each stage leaves behind.
 #include <cstdint>
+#include <string>
 
 namespace world::play {
 
@@ -57,6 +58,11 @@ inline constexpr int kFinalStage = 15;
 inline constexpr std::uint32_t kFortressCleared = 0x40000;
 inline constexpr int kEndingMap = 133;
 inline constexpr int kFinalEndingMap = 182;
+
+// Whether game file A's `progress` lets the stage select start `stage`: the eight boss
+// stages always, a fortress stage once its map is open and the path has reached it. When
+// not, `why` says what opens it.
+bool stageOpen(int stage, std::uint32_t progress, std::string& why);
 
 // The stage's first map, stages 0..15; -1 past the table.
 int firstMap(int stage);

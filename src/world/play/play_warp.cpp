@@ -13,6 +13,7 @@
 #include "world/map/map_view.h"
 #include "world/my_canvas.h"
 #include "world/play/play_numbers.h"
+#include "world/record/save_layout.h"
 #include "world/state_codes.h"
 #include "world/weapon/weapon_shots.h"
 
@@ -168,6 +169,19 @@ void applyPendingWarp(MyCanvas& c) {
   // The files are all read once loading hands over to the title.
   if (!r.pending || c.gameState != state::kTitle) return;
   r.pending = false;
+  // A warp plays game file A from its saved progress, as that file's stage select would:
+  // a stage cleared only adds its bit to what the save holds.
+  const auto progress = std::uint32_t(c.get(save::kProgressA));
+  std::string why;
+  if (!play::stageOpen(r.stage, progress, why)) {
+    std::fprintf(stderr, "vantor: cannot warp: %s in game file A; the game stays at the title\n",
+                 why.c_str());
+    return;
+  }
+  c.gameFile = 0;
+  c.progressBits = progress;
+  c.tankCount = c.get(save::kTanksA);
+  c.score = 0;
   if (c.StartStageAt(r.stage, r.map) && r.at) aimBeam(c, r);
 }
 

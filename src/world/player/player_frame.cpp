@@ -17,6 +17,7 @@ bool MyCanvas::downHeld() const { return keyHeld(bindDown) || keyHeld(bindDownAl
 void MyCanvas::PlayerLatches() {
   if (!keyHeld(bindJump)) jumpLatch = 0;
   if (autoFireTimer > 0) --autoFireTimer;
+  if (controlLock > 0) --controlLock;
   if ((autoFire == 0 && !keyHeld(bindShot)) || (autoFire == 1 && autoFireTimer == 0)) {
     fireLatch = 0;
   }

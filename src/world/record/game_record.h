@@ -195,6 +195,8 @@ class GameRecord {
   // ---- stage, player and progress ----
   std::int32_t score = 0;
   std::int32_t chargeTimer = 0;
+  // Weapon 2 fired in this frame: its freeze runs once, at the frame's end.
+  bool flashFired = false;
   Checked<std::int32_t, kWeaponCount> weaponEnergy;
   std::int32_t onLadder = 0;
   std::int32_t wireActive = 0;

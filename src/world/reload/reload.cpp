@@ -1,6 +1,5 @@
 #include "world/reload/reload.h"
 
-#include <algorithm>
 #include <mutex>
 #include <set>
 

@@ -1,6 +1,8 @@
 #include "world/reload/reload_files.h"
 
+#include <algorithm>
 #include <charconv>
+#include <string_view>
 
 #include "handset/png_image.h"
 #include "sound/lib_sound_ck_manager.h"
@@ -109,6 +111,8 @@ void takeOne(MyCanvas& c, const std::string& name, Changes& out) {
     c.mapPack = std::move(pack);
     out.mapPack = true;
   } else if (name == "bin/all.mhd") {
+    // Load_Map keeps the file it read first; the rebuild must read the new one.
+    c.tileAttributeFileRead = false;
     out.attributes = true;
   } else if (name == "bin/haichi.d") {
     out.placements = true;

@@ -17,13 +17,14 @@ constexpr int kAutoFireFrames = 2;
 
 }  // namespace
 
-bool MyCanvas::MayFire() {
+bool MyCanvas::MayShoot() {
   world::ObjectRecord& player = objects.data()[0];
   return player.hurtTimer() <= P::kKnockBackUntil && gameState != world::state::kBossEntry &&
          gameState != world::state::kBeamOut && player.energy() > 0 && inputLock == 0 &&
-         fireLatch == 0 && shootPose <= 13 && shotCount < weaponShotLimit[weapon] && sliding == 0 &&
-         stateTimer == 0;
+         fireLatch == 0 && shootPose <= 13 && sliding == 0 && stateTimer == 0;
 }
+
+bool MyCanvas::MayFire() { return MayShoot() && shotCount < weaponShotLimit[weapon]; }
 
 int MyCanvas::MakeShot(const world::ShotSpec& spec) {
   world::ObjectRecord& player = objects.data()[0];
@@ -79,7 +80,8 @@ void MyCanvas::PlayerShoot() {
   } else if (held) {
     if (chargeTimer != 0) ChargeUp(5);
   } else if (chargeTimer != 0) {
-    if (chargeTimer > 9 && MayFire()) {
+    // The shot limit is on a press: the charge let go still leaves while the tap shot flies.
+    if (chargeTimer > 9 && MayShoot()) {
       FireWeapon(world::chargeLevel(chargeTimer, weapon, false));
     } else {
       DropOrb();
@@ -129,6 +131,7 @@ void MyCanvas::FireWeapon(int level) {
   if (spec.motionRight == 0) {
     // Weapon 2's flash makes no object; the play frame freezes the enemies.
     flashTimer = kFlashFrames;
+    flashFired = true;
     canvas_sound::mPlay(soundPlayer, volumeLevel, spec.sound, 1);
   } else {
     slot = MakeShot(spec);

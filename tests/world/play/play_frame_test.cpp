@@ -336,12 +336,14 @@ TEST_F(PlayFrame, TheMenuKeyClearsThePlayersShotsAndTheCharge) {
   c->objects[100].motion() = 20;
   c->objects[101].motion() = 300;
   c->chargeTimer = 20;
+  c->carriedObj = 101;
   hold(c->keyMenu);
   c->PlayKeys();
   EXPECT_EQ(c->gameState, S::kWeaponMenu);
   EXPECT_EQ(c->objects[100].motion(), 0);
   EXPECT_EQ(c->objects[101].motion(), 300);
   EXPECT_EQ(c->chargeTimer, 0);
+  EXPECT_EQ(c->carriedObj, 101) << "the menu itself lets go of the vehicle, not its key";
   EXPECT_EQ(c->subState, 0);
 }
 
@@ -543,6 +545,7 @@ TEST_F(PlayFrame, TheFlashFreezesTheObjectsThatFreezeWithTheirParts) {
   put(12, 302, 0, 0);   // does not freeze
   put(100, 20, 12, 0);  // a shot never freezes
   c->flashTimer = 60;
+  c->flashFired = true;
   c->FlashFreeze();
   EXPECT_EQ(c->objects[10].sleep(), 60);
   EXPECT_EQ(c->objects[11].sleep(), 60);
@@ -551,9 +554,34 @@ TEST_F(PlayFrame, TheFlashFreezesTheObjectsThatFreezeWithTheirParts) {
   EXPECT_EQ(c->screenFlash, 60);
   EXPECT_EQ(c->shootPose, 5);
   c->objects[10].sleep() = 0;
-  c->flashTimer = 59;
   c->FlashFreeze();
   EXPECT_EQ(c->objects[10].sleep(), 0) << "only on the frame the flash is fired";
+}
+
+// A capsule taken in the frame weapon 2 fires starts a refill, which holds the flash timer
+// at its first value: the freeze still runs once.
+TEST_F(PlayFrame, TheFlashFreezesOnceThoughARefillFollowsItsFrame) {
+  c->damageTable.assign(26 * 20, 0);
+  c->damageTable[12 * 26 + 25] = 1;
+  world::ObjectRecord& o = c->objects[10];
+  o.motion() = 300;
+  o.damageClass() = 12;
+  c->weapon = 2;
+  c->weaponEnergy[2] = 112;
+  hold(c->bindShot);
+  c->Loop_Game();
+  ASSERT_EQ(c->flashTimer, 60) << "weapon 2 fired";
+  EXPECT_EQ(o.sleep(), 60);
+  EXPECT_EQ(c->screenFlash, 60);
+  letGo(c->bindShot);
+  player().energy() = 20;
+  c->energyRefill = 3;
+  o.sleep() = 7;
+  for (int f = 0; f < 3; ++f) {
+    c->Loop_Game();
+    EXPECT_EQ(o.sleep(), 7) << "refill frame " << f;
+    EXPECT_EQ(c->screenFlash, 59 - f) << "counted down as it is drawn, refill frame " << f;
+  }
 }
 
 TEST_F(PlayFrame, AVehicleRunsOnItsWeaponsEnergyAndLeavesAtZero) {

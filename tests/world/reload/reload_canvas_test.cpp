@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/harness_hooks.h"
 #include "formats/damage.h"
 #include "formats/map_pack.h"
 #include "formats/motion_pack.h"
@@ -177,6 +178,16 @@ TEST_F(ReloadCanvas, APlayerInsideANewWallIsPutAtTheMapsStart) {
   EXPECT_EQ(c->scrollX, 0);
 }
 
+TEST_F(ReloadCanvas, NewTileAttributesReachTheRebuiltMap) {
+  ASSERT_EQ(c->tileAttr[kWallTile], 1);
+  std::vector<std::uint8_t> attributes(256, 0);
+  attributes[kWallTile] = 3;
+  putFile(stage.data, "bin/all.mhd", attributes);
+  world::requestReload({"bin/all.mhd"});
+  frame();
+  EXPECT_EQ(c->tileAttr[kWallTile], 3) << "the map is built with the file as it is now";
+}
+
 TEST_F(ReloadCanvas, PlacementsMotionsAndAPictureAreTakenInTogether) {
   c->readGrp(3);
   ASSERT_EQ(c->images[3].getWidth(), 8);
@@ -265,6 +276,23 @@ TEST_F(ReloadCanvas, NoFileContentTakesTheGameDown) {
       ASSERT_EQ(c->mapWidth, kReloadWidth) << name << " content " << k;
     }
   }
+}
+
+TEST_F(ReloadCanvas, AnErrorShowsAsACaptionUntilItIsTakenAway) {
+  auto topLeft = [] {
+    engine::Bitmap screen;
+    EXPECT_TRUE(app::readGameScreen(screen));
+    return screen.width > 0 ? screen.pixel(1, 1) >> 8 : 0u;
+  };
+  frame();
+  const std::uint32_t plain = topLeft();
+  world::showReloadError("maps/room.map:3: a row of 17 characters; the map is 18 wide");
+  frame();
+  EXPECT_EQ(topLeft(), 0x600000u) << "the caption's strip";
+  EXPECT_EQ(c->gameState, S::kPlay);
+  world::showReloadError("");
+  frame();
+  EXPECT_EQ(topLeft(), plain);
 }
 
 TEST_F(ReloadCanvas, AnEmptyFileLeavesTheLastGoodData) {

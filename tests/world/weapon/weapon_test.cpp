@@ -305,6 +305,35 @@ TEST_F(Weapons, HoldToChargeTapsReleasesAndFullCharge) {
   }
 }
 
+// The shot limit holds a press; the charge let go leaves while the tap shot still flies.
+TEST_F(Weapons, HoldToChargeLetsTheChargeGoWithTheTapShotStillOut) {
+  c->chargeMode = 0;
+  struct Case {
+    int weapon;
+    int shotsOut;  // the limit, reached by the tap shot and its fellows
+    const char* released;
+  };
+  const Case cases[] = {{0, 3, "20 22"}, {8, 1, "36 40"}};
+  for (const Case& k : cases) {
+    clearObjects();
+    c->weapon = k.weapon;
+    c->fireLatch = 0;
+    c->chargeTimer = 0;
+    hold(c->bindShot);
+    step();
+    for (int i = 0; i < 12; ++i) {
+      c->shotCount = k.shotsOut;
+      step();
+    }
+    c->shotCount = k.shotsOut;
+    EXPECT_FALSE(c->MayFire()) << "a press would be refused, weapon " << k.weapon;
+    letGo(c->bindShot);
+    step();
+    EXPECT_EQ(liveMotions(), k.released) << "weapon " << k.weapon;
+    EXPECT_EQ(c->chargeTimer, 0);
+  }
+}
+
 TEST_F(Weapons, ChargeWhileUpFiresTheChargeOnThePress) {
   c->chargeMode = 1;
   struct Case {
@@ -383,9 +412,13 @@ TEST_F(Weapons, TheWeaponButtonSwitchesAndClearsTheWeaponObjects) {
   c->shotCount = 0;
   c->objects[130].motion() = 160;
   c->supportObj = 130;
+  c->carriedObj = 140;
+  c->objects[140].motion() = 179;
   c->keyLatch = 0;
   c->WeaponSwitch();
   EXPECT_EQ(c->weapon, 4);
+  EXPECT_EQ(c->carriedObj, 0) << "the vehicle is let go";
+  EXPECT_EQ(c->objects[140].motion(), 179) << "and left where it is";
   EXPECT_EQ(c->pickCursor, 4);
   EXPECT_EQ(c->keyLatch, 1);
   EXPECT_EQ(c->objects[120].motion(), 0);

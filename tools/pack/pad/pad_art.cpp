@@ -257,7 +257,7 @@ Picture button(const ButtonSource& b, const Glyphs& glyphs, int step) {
   const Rgba ink = withAlpha(kWhite, 0.82f + 0.18f * t);
   p.fill(mark, ink, 0, sink);
   if (!b.label.empty()) p.fill(label, ink, 0, sink);
-  return p;
+  return b.small ? p.halved() : p;
 }
 
 Picture chooserPanel() {

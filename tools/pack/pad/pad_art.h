@@ -20,6 +20,7 @@ struct ButtonSource {
   std::string icon;
   std::string label;  // empty for none
   Rgba colour;
+  bool small = false;  // drawn at half size, for the buttons in the design area's corners
 };
 bool parseButtons(const std::string& text, std::vector<ButtonSource>& out, std::string& error);
 

@@ -61,6 +61,14 @@ bool parseButtons(const std::string& text, std::vector<ButtonSource>& out, std::
       error = "line " + std::to_string(number) + ": expected 'pack animation icon label #rrggbb'";
       return false;
     }
+    std::string size;
+    if (words >> size) {
+      if (size != "small") {
+        error = "line " + std::to_string(number) + ": the sixth word can only be 'small'";
+        return false;
+      }
+      b.small = true;
+    }
     if (b.label == "-") b.label.clear();
     b.colour = hex(colour);
     out.push_back(b);

@@ -144,6 +144,25 @@ void Picture::blit(const Picture& other, int x, int y) {
   }
 }
 
+Picture Picture::halved() const {
+  Picture out(width / 2, height / 2);
+  for (int y = 0; y < out.height; ++y)
+    for (int x = 0; x < out.width; ++x) {
+      Rgba sum{0, 0, 0, 0};
+      for (int dy = 0; dy < 2; ++dy)
+        for (int dx = 0; dx < 2; ++dx) {
+          const Rgba& p =
+              pixels[std::size_t(2 * y + dy) * std::size_t(width) + std::size_t(2 * x + dx)];
+          sum.r += p.r / 4;
+          sum.g += p.g / 4;
+          sum.b += p.b / 4;
+          sum.a += p.a / 4;
+        }
+      out.pixels[std::size_t(y) * std::size_t(out.width) + std::size_t(x)] = sum;
+    }
+  return out;
+}
+
 std::vector<std::uint8_t> Picture::rgba() const {
   std::vector<std::uint8_t> out;
   out.reserve(pixels.size() * 4);

@@ -60,6 +60,8 @@ class Picture {
   void fill(const Mask& mask, const std::function<Rgba(float x, float y)>& colour);
   // Copies `other` with its top-left at (x, y).
   void blit(const Picture& other, int x, int y);
+  // The picture at half its width and height, each pixel the mean of four.
+  Picture halved() const;
   std::vector<std::uint8_t> rgba() const;
 
   int width;
