@@ -147,11 +147,14 @@ def main():
     which = [a for a in args if not a.startswith('--')] or list(SHOTS)
     os.makedirs(OUT, exist_ok=True)
     with tempfile.TemporaryDirectory(prefix='screens-') as work:
+        # Each half plays from saves of its own: a run must not find the other's save.
         if '--small-only' not in args:
+            os.makedirs(os.path.join(work, 'large'))
             for name in which:
-                large(name, work)
+                large(name, os.path.join(work, 'large'))
         if '--large-only' not in args:
-            small(which, work)
+            os.makedirs(os.path.join(work, 'small'))
+            small(which, os.path.join(work, 'small'))
 
 
 if __name__ == '__main__':

@@ -119,6 +119,8 @@ void hurtPlayer(MyCanvas& c, int damage) {
   c.jumpState = kFalling;
   c.springObj = 0;
   c.onLadder = 0;
+  // A hit knocks the player off the wire, as off a ladder.
+  if (c.WireHolds() && c.wireObj != 0) c.DelObj(c.wireObj);
   effect(c, 32);
   if (c.vibrateAllowed != 0 && c.vibrationOff == 0) kelp_lib::Lib_DeviceSystem::setVibrator(40);
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "world/my_canvas.h"
+#include "world/play/play_numbers.h"
 #include "world/player/player_numbers.h"
 #include "world/state_codes.h"
 
@@ -34,6 +35,8 @@ void MyCanvas::PlayerFrame() {
     }
     FloorEffects();
   }
+  // Another weapon picked in the menu lets go of a wire that is out.
+  if (weapon != world::play::kWireWeapon && wireObj != 0) DelObj(wireObj);
   WireStep();
   if (player.energy() > 0 && !WireHolds()) {
     WaterCheck();
