@@ -8,14 +8,21 @@ std::string Lib_FileManager::getSavePathStatic(const std::string& name) {
   return engine::FileUtils::instance().writablePath() + name;
 }
 
-std::vector<std::uint8_t> Lib_FileManager::loadFileDataStatic(const std::string& path) {
-  std::optional<engine::Bytes> bytes = engine::FileUtils::instance().getDataFromFile(path);
-  return bytes ? std::move(*bytes) : std::vector<std::uint8_t>();
+engine::FileRead Lib_FileManager::loadFileDataStatic(const std::string& path, std::size_t limit) {
+  const engine::FileUtils& files = engine::FileUtils::instance();
+  if (path.empty() || (path.front() != '/' && files.dataDirectory().empty())) {
+    engine::FileRead none;
+    none.missing = true;
+    return none;
+  }
+  const std::string full = path.front() == '/' ? path : files.dataDirectory() + "/" + path;
+  return engine::FileUtils::readFileWithin(full, limit);
 }
 
 bool Lib_FileManager::fileWriteStatic(const std::vector<std::uint8_t>& data,
-                                      const std::string& name) {
-  return engine::FileUtils::writeFileAtomically(getSavePathStatic(name), data.data(), data.size());
+                                      const std::string& name, int* error) {
+  return engine::FileUtils::writeFileAtomically(getSavePathStatic(name), data.data(), data.size(),
+                                                error);
 }
 
 }  // namespace kelp_lib

@@ -5,17 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/files.h"
+
 namespace kelp_lib {
 
 class Lib_FileManager {
  public:
   // The writable folder with `name` appended directly.
   static std::string getSavePathStatic(const std::string& name);
-  // The whole file, looked up in the data folder or as a full path; empty when missing.
-  static std::vector<std::uint8_t> loadFileDataStatic(const std::string& path);
+  // The whole file of at most `limit` bytes, at a full path or under the data folder: its
+  // bytes, or whether it is missing, or why it cannot be read.
+  static engine::FileRead loadFileDataStatic(const std::string& path,
+                                             std::size_t limit = engine::kLargestFile);
   // Replaces getSavePathStatic(name) as a whole, through a temporary file: on failure the
-  // old file stays as it was and the answer is false.
-  static bool fileWriteStatic(const std::vector<std::uint8_t>& data, const std::string& name);
+  // old file stays as it was, the answer is false and `error` (when given) holds the
+  // system's errno.
+  static bool fileWriteStatic(const std::vector<std::uint8_t>& data, const std::string& name,
+                              int* error = nullptr);
 };
 
 }  // namespace kelp_lib

@@ -268,7 +268,8 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   // Whole data file by name, within its format's bound; empty when it is missing or cannot
   // be used (which is said once).
   static std::vector<std::uint8_t> loadDataFile(const std::string& name);
-  // bin/all.mhd, read by the first Load_Map and kept: every map change needs it.
+  // bin/all.mhd, read by the first Load_Map and kept: every map change needs it. A reload
+  // of the data clears the flag, and the next Load_Map reads it again.
   std::vector<std::uint8_t> tileAttributeFile;
   bool tileAttributeFileRead = false;
 

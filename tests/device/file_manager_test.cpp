@@ -31,14 +31,19 @@ TEST_F(FileManagerTest, SavePathsAppendTheNameDirectly) {
 TEST_F(FileManagerTest, ReadsComeFromTheDataFolderOrAFullPath) {
   data.write("txt/t.txt", "lines");
   save.write("scratchpad", std::string("\0\1\2", 3));
-  std::vector<std::uint8_t> text = Lib_FileManager::loadFileDataStatic("txt/t.txt");
-  EXPECT_EQ(std::string(text.begin(), text.end()), "lines");
-  std::vector<std::uint8_t> saved =
+  engine::FileRead text = Lib_FileManager::loadFileDataStatic("txt/t.txt");
+  ASSERT_TRUE(text.bytes);
+  EXPECT_EQ(std::string(text.bytes->begin(), text.bytes->end()), "lines");
+  engine::FileRead saved =
       Lib_FileManager::loadFileDataStatic(Lib_FileManager::getSavePathStatic("scratchpad"));
-  EXPECT_EQ(saved, (std::vector<std::uint8_t>{0, 1, 2}));
-  EXPECT_TRUE(Lib_FileManager::loadFileDataStatic("txt/none.txt").empty());
+  EXPECT_EQ(saved.bytes, (std::vector<std::uint8_t>{0, 1, 2}));
+  EXPECT_TRUE(Lib_FileManager::loadFileDataStatic("txt/none.txt").missing);
   EXPECT_TRUE(
-      Lib_FileManager::loadFileDataStatic(Lib_FileManager::getSavePathStatic("missing")).empty());
+      Lib_FileManager::loadFileDataStatic(Lib_FileManager::getSavePathStatic("missing")).missing);
+  // One that is there but cannot be used says why, past the reader's bound or a folder.
+  EXPECT_EQ(Lib_FileManager::loadFileDataStatic("txt/t.txt", 4).problem, "is larger than 4 bytes");
+  save.write("folder/inner", "x");
+  EXPECT_EQ(Lib_FileManager::loadFileDataStatic(save.file("folder")).problem, "is a folder");
 }
 
 TEST_F(FileManagerTest, AWriteReplacesTheWholeFile) {
@@ -65,6 +70,9 @@ TEST_F(FileManagerTest, AFailedWriteAnswersFalseAndKeepsTheOldFile) {
   std::signal(SIGXFSZ, previous);
   EXPECT_FALSE(written);
   EXPECT_EQ(readText(save.file("scratchpad")), old);
+  int error = 0;
+  EXPECT_FALSE(Lib_FileManager::fileWriteStatic({1}, "taken/inner", &error));
+  EXPECT_NE(error, 0) << "the system's reason";
 
   // A folder where the file should be: nothing to replace, and no success claimed.
   save.write("taken/inner", "x");

@@ -2,6 +2,7 @@
 // a folder in a file's place, a save folder that is a file, a save of the wrong size. The
 // run never stops; each problem is one line, and nothing the player kept is lost.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -133,6 +134,46 @@ TEST(KeptFiles, ASaveFolderThatIsAFileIsSaidOnceAndShownOnTheScreen) {
   EXPECT_GT(failed.white, 0) << "the caption's letters";
   EXPECT_GT(failed.black, 9 * (failed.white + failed.other)) << "on a band of black";
   EXPECT_EQ(saved.white, 0) << "no caption when the save is written";
+}
+
+// File modes stop an ordinary user only: as root (as the tests run here) these two are
+// skipped, and the fault hook's tests (KeptFile, CanvasTest, HostTest) stand for them.
+TEST(KeptFiles, AsAnOrdinaryUserAFileOfModeZeroIsNeverWrittenOver) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads a file of mode 000";
+  for (const char* file : {"scratchpad", "achievements.txt", "profile.txt"}) {
+    TempDir t;
+    const std::string path = t.write(std::string("save/") + file, std::string(150, '\x11'));
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    const auto r = runProgram({testing_support::gamePath(), "--headless", "--frames", kPastTheLogo,
+                               "--save-dir", t.file("save")},
+                              kDummyDrivers);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    EXPECT_EQ(r.status, 0) << file << ": " << r.err;
+    EXPECT_NE(r.err.find("vantor: " + path + ": cannot be read (Permission denied); "),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(occurrences(r.err, file), 1u) << r.err;
+    EXPECT_EQ(readText(path), std::string(150, '\x11')) << file;
+  }
+}
+
+TEST(KeptFiles, AsAnOrdinaryUserAReadOnlySaveFolderIsSaidOnce) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into a folder of mode 555";
+  TempDir t;
+  std::filesystem::create_directory(t.file("save"));
+  std::filesystem::permissions(
+      t.file("save"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  const auto r = runProgram({testing_support::gamePath(), "--headless", "--frames", kPastTheLogo,
+                             "--save-dir", t.file("save")},
+                            kDummyDrivers);
+  std::filesystem::permissions(t.file("save"), std::filesystem::perms::owner_all);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("vantor: " + t.file("save/scratchpad") +
+                       ": cannot be written (Permission denied); the game goes on and tries "
+                       "again at the next save\n"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(occurrences(r.err, "scratchpad"), 1u) << r.err;
 }
 
 }  // namespace

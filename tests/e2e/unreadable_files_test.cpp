@@ -1,6 +1,7 @@
 // The player's files the game reads at start-up, each made unreadable in turn: the game
 // never stops on one; it says in one line which file and what it does instead.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -109,6 +110,50 @@ TEST(Program, AnInputScriptThatCannotBeReadIsOneLineAndStatusTwo) {
     EXPECT_EQ(r.status, 2) << r.err;
     EXPECT_EQ(r.err.rfind(row.says, 0), 0u) << r.err;
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+  }
+}
+
+// A file the system refuses to read (EACCES) is one line too. Root reads every file, so a
+// test run as root runs the game as nobody.
+TEST(Program, AFileTheSystemRefusesIsOneLine) {
+  TempDir t;
+  std::filesystem::create_directories(t.file("config/vantor"));
+  const std::string keys = t.write("config/vantor/keys.cfg", "jump = Q\n");
+  const std::string script = t.write("script.txt", "10 back\n");
+  namespace fs = std::filesystem;
+  for (const std::string& path : {t.path(), t.file("config"), t.file("config/vantor")}) {
+    fs::permissions(path, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  }
+  fs::permissions(keys, fs::perms::none);
+  fs::permissions(script, fs::perms::none);
+  std::vector<std::string> prefix;
+  if (geteuid() == 0) {
+    if (!fs::exists("/usr/bin/setpriv")) GTEST_SKIP() << "no setpriv to run the game as nobody";
+    prefix = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+  }
+  struct Row {
+    std::vector<std::string> args;
+    int status;
+    std::string says;
+  };
+  const std::vector<Row> rows = {
+      {{"--print-keys"},
+       0,
+       "vantor: " + keys + ": cannot be read (Permission denied); the default keys are used\n"},
+      {{"--headless", "--frames", "3", "--save-dir", t.file("save"), "--input", script},
+       2,
+       "vantor: the input script " + script +
+           " cannot be read (Permission denied); nothing is run\n"}};
+  for (const Row& row : rows) {
+    std::vector<std::string> args = prefix;
+    args.push_back(testing_support::gamePath());
+    args.insert(args.end(), row.args.begin(), row.args.end());
+    const auto r = runProgram(args, {"XDG_CONFIG_HOME=" + t.file("config")});
+    if (r.status == 126 || r.err.find("error while loading") != std::string::npos) {
+      GTEST_SKIP() << "nobody cannot run the built game here: " << r.err;
+    }
+    EXPECT_EQ(r.status, row.status) << r.err;
+    EXPECT_EQ(r.err, row.says);
   }
 }
 

@@ -129,5 +129,23 @@ TEST_F(RememberedWindow, FullscreenAndBackGivesTheWindowItsOwnSizeAndPlace) {
   }
 }
 
+TEST_F(RememberedWindow, AWindowThatStartedFullscreenLeavesItAtItsOwnSize) {
+  engine::ViewConfig config;
+  config.windowWidth = 640;
+  config.windowHeight = 480;
+  config.fullscreen = true;
+  const engine::Director::WindowPlacement inFullscreen = open(config);
+  EXPECT_TRUE(inFullscreen.fullscreen);
+  EXPECT_EQ(inFullscreen.width, 0) << "no windowed size of this run to keep yet";
+  engine::Director& director = engine::Director::instance();
+  ASSERT_TRUE(director.setFullscreen(false));
+  director.pollEvents();
+  engine::Director::WindowPlacement back;
+  ASSERT_TRUE(director.windowPlacement(back));
+  EXPECT_FALSE(back.fullscreen);
+  EXPECT_EQ(back.width, 640);
+  EXPECT_EQ(back.height, 480);
+}
+
 }  // namespace
 }  // namespace engine_test

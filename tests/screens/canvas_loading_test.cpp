@@ -184,6 +184,13 @@ TEST_F(Loading, TheTileAttributesAreReadOnce) {
   std::remove(data.file("bin/all.mhd").c_str());
   canvas->Load_Map(1);
   EXPECT_EQ(canvas->tileAttr[1], 3) << "block 1 of the file read at the first map change";
+  attributes[256 + 1] = 4;
+  writeData("bin/all.mhd", attributes);
+  canvas->Load_Map(1);
+  EXPECT_EQ(canvas->tileAttr[1], 3);
+  canvas->tileAttributeFileRead = false;
+  canvas->Load_Map(1);
+  EXPECT_EQ(canvas->tileAttr[1], 4) << "as a reload of the data has it read again";
 }
 
 TEST_F(Loading, TheWholeBootRunsThroughTheFrameLoop) {

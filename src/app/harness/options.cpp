@@ -51,7 +51,8 @@ const std::vector<Flag>& flags() {
        "a whole number from 1 to 8"},
       {"--fullscreen", nullptr, "fill the screen (F11 or Alt+Enter toggles it while playing)",
        [](Options& o, const std::string&) { return o.fullscreen = true; }},
-      {"--scale-mode", "MODE", "fit: as large as fits; integer: whole multiples only (sharp)",
+      {"--scale-mode", "MODE",
+       "fit: as large as fits; integer: the game screen at whole multiples only (sharp)",
        [](Options& o, const std::string& v) {
          if (v != "fit" && v != "integer") return false;
          o.integerScale = v == "integer";
@@ -244,20 +245,22 @@ std::string helpText() {
   text +=
       "\nkeys (change them in $XDG_CONFIG_HOME/vantor/keys.cfg; --print-keys writes one):\n"
       "  arrows or W A S D   move          Z or K   jump\n"
-      "  X or J              shot          C or L   weapon\n"
+      "  X or J              shot          C or L   SWITCH (next weapon)\n"
       "  down + jump         slide\n"
-      "  Enter               menu / OK     Backspace  option / back\n"
+      "  Enter               WEAPONS (the weapon screen) / OK\n"
+      "  Backspace           MENU (the options in play) / BACK\n"
       "  Escape              the device's back key\n"
       "  controller: d-pad or left stick, A jump, down + A slide, B or X shot,\n"
-      "              Y weapon, Start menu / OK, Back option / back\n"
-      "\nshot, as a new save sets it in OPTIONS (ATTACK AUTO, AUTO CHARGE ON): hold it to\n"
-      "  fire again and again; let go and the Arm Cannon charges by itself, and the next\n"
-      "  press fires the charge. ATTACK MANUAL fires once a press; with AUTO CHARGE OFF and\n"
-      "  ATTACK MANUAL, hold shot to charge and let go to fire. OPTIONS > CONTROLS shows\n"
-      "  the keys and the shot as set; SPEED HIGH there plays at 20 frames a second\n"
+      "              Y SWITCH, Start WEAPONS / OK, Back MENU / BACK\n"
       "  mouse button 1 or touch: the on-screen pad\n"
       "  F11 or Alt+Enter    fullscreen    F12      screenshot (to $XDG_PICTURES_DIR/vantor,\n"
       "                                             else $XDG_DATA_HOME/vantor/screenshots)\n"
+      "\nshot, as a new save sets it on the OPTION screen (ATTACK AUTO, AUTO CHARGE ON): hold it "
+      "to\n"
+      "  fire again and again; let go and the Arm Cannon charges by itself, and the next\n"
+      "  press fires the charge. ATTACK MANUAL fires once a press; with AUTO CHARGE OFF and\n"
+      "  ATTACK MANUAL, hold shot to charge and let go to fire. OPTION > CONTROLS shows\n"
+      "  the keys and the shot as set; SPEED HIGH there plays at 20 frames a second.\n"
       "\nsettings: the window, fullscreen, scale mode and reduced flashes are kept in\n"
       "  $XDG_CONFIG_HOME/vantor/settings.cfg; options given here win and are not kept\n"
       "\nenvironment: VANTOR_DATA (data folder), XDG_DATA_HOME (saves)\n";

@@ -57,8 +57,11 @@ struct Director::View {
   SDL_Surface* surface = nullptr;  // the headless screen
   SDL_Renderer* sdl = nullptr;
   bool foreground = true;
-  // The last windowed size and place, kept while the window is fullscreen.
+  // The last windowed size and place, kept while the window is fullscreen (zero when it
+  // started fullscreen with no place of its own), and the size it goes back to.
   Director::WindowPlacement windowed;
+  int windowedWidth = 0;
+  int windowedHeight = 0;
 
   internal::TouchSlots touches;
 
@@ -253,6 +256,8 @@ bool Director::createView(const ViewConfig& config, std::string& error) {
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     view->window = SDL_CreateWindow(config.title.c_str(), x, y, w, h, flags);
     if (config.fullscreen && x != int(SDL_WINDOWPOS_CENTERED)) view->windowed = {w, h, x, y};
+    view->windowedWidth = w;
+    view->windowedHeight = h;
     if (view->window == nullptr) {
       error = std::string("cannot open a window (") + SDL_GetError() +
               "); run with --headless to play without a display";
@@ -656,18 +661,23 @@ bool Director::handleWindowKey(int sym, unsigned mods, bool down) {
 
 bool Director::setFullscreen(bool on) {
   if (view_ == nullptr || view_->window == nullptr) return false;
+  View& view = *view_;
   const bool was = isFullscreen();
-  if (on && !was) windowPlacement(view_->windowed);
-  if (SDL_SetWindowFullscreen(view_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+  if (on && !was) {
+    windowPlacement(view.windowed);
+    view.windowedWidth = view.windowed.width;
+    view.windowedHeight = view.windowed.height;
+  }
+  if (SDL_SetWindowFullscreen(view.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     return false;
   }
   // Back in a window, it takes the size and place it had before. With no window manager to
   // do that, SDL would go on reporting the screen's size as the window's, and that size
   // would be kept for the next start.
-  const WindowPlacement& before = view_->windowed;
-  if (!on && was && before.width > 0 && before.height > 0) {
-    SDL_SetWindowSize(view_->window, before.width, before.height);
-    SDL_SetWindowPosition(view_->window, before.x, before.y);
+  if (!on && was && view.windowedWidth > 0 && view.windowedHeight > 0) {
+    SDL_SetWindowSize(view.window, view.windowedWidth, view.windowedHeight);
+    if (view.windowed.width > 0)
+      SDL_SetWindowPosition(view.window, view.windowed.x, view.windowed.y);
   }
   return true;
 }

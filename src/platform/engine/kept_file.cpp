@@ -33,8 +33,7 @@ std::string setAsideName(const std::string& path) {
   return name;
 }
 
-FileRead KeptFile::read(const std::string& path, std::size_t limit) {
-  FileRead read = FileUtils::readFileWithin(path, limit);
+FileRead KeptFile::take(const std::string& path, FileRead read) {
   if (!read.bytes && !read.missing) {
     refused_ = true;
     std::fprintf(stderr, "vantor: %s: cannot be read (%s); %s\n", printable(path).c_str(),
@@ -58,13 +57,20 @@ bool KeptFile::setAside(const std::string& path, const std::string& what) {
 }
 
 bool KeptFile::write(const std::string& path, const Bytes& data) {
-  if (refused_) {
-    failed_ = true;
-    return false;
-  }
+  if (!mayWrite()) return false;
   FileUtils::createDirectories(std::filesystem::path(path).parent_path().string());
   int error = 0;
-  if (FileUtils::writeFileAtomically(path, data.data(), data.size(), &error)) return true;
+  const bool written = FileUtils::writeFileAtomically(path, data.data(), data.size(), &error);
+  return wrote(path, written, error);
+}
+
+bool KeptFile::mayWrite() {
+  if (refused_) failed_ = true;
+  return !refused_;
+}
+
+bool KeptFile::wrote(const std::string& path, bool written, int error) {
+  if (written) return true;
   failed_ = true;
   if (told_.insert(error).second) {
     std::fprintf(stderr, "vantor: %s: cannot be written (%s); %s\n", printable(path).c_str(),

@@ -28,7 +28,8 @@ void MyCanvas::loadSaveFile() {
   // A file far larger than any save is not read at all, and so is left alone as an
   // unreadable one is; anything smaller is read and, when not a save, kept aside (an
   // empty file holds nothing to keep).
-  const engine::FileRead read = saveFile.read(path, engine::kPlayerTextLimit);
+  const engine::FileRead read = saveFile.take(
+      path, kelp_lib::Lib_FileManager::loadFileDataStatic(path, engine::kPlayerTextLimit));
   if (acceptSave(read.bytes ? *read.bytes : std::vector<std::uint8_t>())) return;
   if (read.bytes && !read.bytes->empty()) {
     saveFile.setAside(path, "holds " + std::to_string(read.bytes->size()) +
@@ -41,9 +42,13 @@ void MyCanvas::loadSaveFile() {
 void MyCanvas::scratchPad_Write() {
   const std::vector<std::uint8_t> buffer(saveArea.begin(), saveArea.end());
   if (buffer.size() != world::kSaveBytes) return;
-  if (!saveFile.write(savePath(), buffer) && saveFile.takeFirstFailure()) {
-    saveNoticeFrames = kNoticeFrames;
+  bool written = false;
+  if (saveFile.mayWrite()) {
+    int error = 0;
+    written = kelp_lib::Lib_FileManager::fileWriteStatic(buffer, "scratchpad", &error);
+    saveFile.wrote(savePath(), written, error);
   }
+  if (!written && saveFile.takeFirstFailure()) saveNoticeFrames = kNoticeFrames;
 }
 
 void MyCanvas::DrawSaveNotice() {
