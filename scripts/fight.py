@@ -12,7 +12,7 @@ the game 40 frames ahead; where that look-ahead shows the player hurt, it tries 
 walks at the frames before the hit and keeps the one that avoids it (or, failing that, puts
 it off longest), else takes the hit. It stops at the first frame in one of the end states
 (default 50, the stage select) and writes OUT: the settings and the events up to 30 frames
-past that frame. Give OUT its comment header and record its hashes with the notes' rerecord
+past that frame, every key let go from that frame on. Give OUT its comment header and record its hashes with the notes' rerecord
 script. Run it from the source folder with the default build made; it needs no display.
 """
 import argparse
@@ -172,6 +172,10 @@ def main():
                 raise SystemExit('fight.py: the game left no state at frame %d' % now)
             done = [f for f in sorted(states) if states[f]['state'] in ends]
             if done:
+                # Every key let go on the end state's first frame: the shot key is OK on the
+                # screens after a fight, and the beat would choose there.
+                for f in range(done[0], done[0] + 31):
+                    fight.plan[f] = set()
                 open(a.out, 'w').write('\n'.join(fight.script(fight.plan, done[0] + 30)) + '\n')
                 print('end state at frame %d; %s written' % (done[0], a.out))
                 return

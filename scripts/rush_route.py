@@ -37,9 +37,11 @@ TAP = 13  # a tap this long after the last fires a half charge, just past the bo
 CHUNK, LOOK = 20, 40  # frames the fight search decides at once, and how far it looks on
 
 # The title to the gate: GAME START, file A, CONTINUE, the centre cell, right twice on the
-# second fortress map and OK; then the walk into the gate and up in it.
-ENTRY = [(100, 'ok', 4), (140, 'ok', 4), (180, 'ok', 4), (220, 'ok', 4), (250, 'right', 3),
-         (260, 'right', 3), (280, 'ok', 4), (400, 'right', 10), (420, 'up', 4)]
+# second fortress map and OK; then the walk into the gate and up in it. A press acts on one
+# screen only, so the title's second screen takes a press of its own at 144.
+ENTRY = [(100, 'ok', 4), (140, 'ok', 3), (144, 'ok', 1), (180, 'ok', 4), (220, 'ok', 4),
+         (250, 'right', 3), (260, 'right', 3), (280, 'ok', 4), (400, 'right', 10),
+         (420, 'up', 4)]
 
 
 class Game:

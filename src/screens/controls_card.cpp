@@ -16,34 +16,45 @@ struct Row {
 };
 // The slide has no key of its own: it stands after JUMP as the pair that makes it.
 constexpr Row kRows[] = {
-    {"UP", PadRole::Up},         {"DOWN", PadRole::Down}, {"LEFT", PadRole::Left},
-    {"RIGHT", PadRole::Right},   {"JUMP", PadRole::Jump}, {"SHOT", PadRole::Shot},
-    {"WEAPON", PadRole::Weapon}, {"MENU", PadRole::Menu}, {"OPTION", PadRole::Option},
+    {"UP", PadRole::Up},         {"DOWN", PadRole::Down},    {"LEFT", PadRole::Left},
+    {"RIGHT", PadRole::Right},   {"JUMP", PadRole::Jump},    {"SHOT", PadRole::Shot},
+    {"SWITCH", PadRole::Weapon}, {"WEAPONS", PadRole::Menu}, {"MENU", PadRole::Option},
     {"OK", PadRole::Ok},         {"BACK", PadRole::Back}};
 constexpr int kSlideAfter = 4;
 
-constexpr int kLabelX = 48;  // drawString's x: the text starts 24 to the left
+constexpr int kLabelX = 40;  // drawString's x: the text starts 24 to the left
 constexpr int kValueX = 104;
 constexpr int kHeadingY = 48;
 constexpr int kFirstRowY = 64;
 constexpr int kRowStep = 11;
 constexpr int kShotY = 200;
 
-std::string joined(const std::vector<std::string>& names) {
+std::string joined(const std::vector<std::string>& names, const char* separator) {
   std::string out;
-  for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+  for (const std::string& n : names) out += (out.empty() ? "" : separator) + n;
   return out.empty() ? "-" : out;
 }
 
-std::string keysOf(const input::KeyBindings& b, PadRole role, int page) {
+// A direction row already says which way: "D-PAD UP" on the UP row reads as "D-PAD".
+std::string withoutDirection(const std::string& name, const char* direction) {
+  const std::string tail = std::string(" ") + direction;
+  if (name.size() > tail.size() && name.ends_with(tail))
+    return name.substr(0, name.size() - tail.size());
+  return name;
+}
+
+std::string keysOf(const input::KeyBindings& b, const Row& row, int page) {
   std::vector<std::string> names;
   if (page == 0) {
-    for (engine::KeyCode k : b.keys[std::size_t(role)]) names.push_back(engine::keyName(k));
-  } else {
-    for (engine::ControllerInput in : b.buttons[std::size_t(role)])
-      names.push_back(engine::controllerInputName(in));
+    for (engine::KeyCode k : b.keys[std::size_t(row.role)]) names.push_back(engine::keyName(k));
+    return joined(names, ", ");
   }
-  return joined(names);
+  const bool direction = int(row.role) <= int(PadRole::Right);
+  for (engine::ControllerInput in : b.buttons[std::size_t(row.role)]) {
+    const std::string name = controllerButtonName(in);
+    names.push_back(direction ? withoutDirection(name, row.label) : name);
+  }
+  return joined(names, " / ");
 }
 
 void text(GraphicsBrew& g, const std::string& s, int x, int y) {
@@ -52,12 +63,53 @@ void text(GraphicsBrew& g, const std::string& s, int x, int y) {
 
 }  // namespace
 
+std::string controllerButtonName(engine::ControllerInput input) {
+  using engine::ControllerInput;
+  switch (input) {
+    case ControllerInput::A:
+      return "A";
+    case ControllerInput::B:
+      return "B";
+    case ControllerInput::X:
+      return "X";
+    case ControllerInput::Y:
+      return "Y";
+    case ControllerInput::Back:
+      return "BACK";
+    case ControllerInput::Start:
+      return "START";
+    case ControllerInput::LeftShoulder:
+      return "LB";
+    case ControllerInput::RightShoulder:
+      return "RB";
+    case ControllerInput::DpadUp:
+      return "D-PAD UP";
+    case ControllerInput::DpadDown:
+      return "D-PAD DOWN";
+    case ControllerInput::DpadLeft:
+      return "D-PAD LEFT";
+    case ControllerInput::DpadRight:
+      return "D-PAD RIGHT";
+    case ControllerInput::StickUp:
+      return "LEFT STICK UP";
+    case ControllerInput::StickDown:
+      return "LEFT STICK DOWN";
+    case ControllerInput::StickLeft:
+      return "LEFT STICK LEFT";
+    case ControllerInput::StickRight:
+      return "LEFT STICK RIGHT";
+    case ControllerInput::Count:
+      break;
+  }
+  return "?";
+}
+
 std::string controlsHeading(int page) { return page == 0 ? "< KEYBOARD >" : "< CONTROLLER >"; }
 
 std::vector<ControlsLine> controlsRows(const input::KeyBindings& bindings, int page) {
   std::vector<ControlsLine> rows;
   for (int i = 0; i < int(std::size(kRows)); ++i) {
-    rows.push_back({kRows[i].label, keysOf(bindings, kRows[i].role, page)});
+    rows.push_back({kRows[i].label, keysOf(bindings, kRows[i], page)});
     if (i == kSlideAfter) rows.push_back({"SLIDE", "DOWN + JUMP"});
   }
   return rows;

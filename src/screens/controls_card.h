@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "input/key_bindings.h"
+#include "platform/engine/controllers.h"
 
 class MyCanvas;
 
@@ -17,6 +18,9 @@ struct ControlsLine {
   std::string label;
   std::string value;
 };
+
+// A controller input as its button is printed on a controller ("D-PAD UP", "B").
+std::string controllerButtonName(engine::ControllerInput input);
 
 // The page's heading, its rows, then the two lines about the shot key.
 std::string controlsHeading(int page);

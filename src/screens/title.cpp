@@ -247,7 +247,8 @@ void drawMenu(MyCanvas& c) {
   }
   if (c.menuCursor == 0) c.GP(c.screenGraphics, 1, 8, 8, 20, 128, 243);
   if (c.menuCursor == 1) c.GP(c.screenGraphics, 1, 8, 8, 20, 148, 243);
-  screens::drawSpeedHint(c);
+  // The hint points at the top menu's OPTION row; the file menus have none.
+  if (c.subState == 10) screens::drawSpeedHint(c);
 }
 
 void closeExitDialog(MyCanvas& c) {

@@ -128,9 +128,9 @@ void drawSpeedHint(MyCanvas& c) {
   if (hintGiven(c, save::kHintSpeed)) return;
   GraphicsBrew& g = c.screenGraphics;
   g.setColor(0xFFFFFF);
-  centredOn(g, "For faster play, set", 120, 176);
-  centredOn(g, "SPEED HIGH in OPTIONS", 120, 186);
-  centredOn(g, "(20 frames a second)", 120, 196);
+  centredOn(g, "To make the game run faster,", 120, 176);
+  centredOn(g, "choose OPTION and set", 120, 186);
+  centredOn(g, "SPEED to HIGH.", 120, 196);
 }
 
 void speedHintGiven(MyCanvas& c) { giveHint(c, save::kHintSpeed); }

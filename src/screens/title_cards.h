@@ -25,7 +25,7 @@ void runFileCard(MyCanvas& c);
 void openNewGameCard(MyCanvas& c);
 void runNewGameCard(MyCanvas& c, void (*startOver)(MyCanvas&));
 
-// The hint under the title's menus, until a game has been started once.
+// The hint under the title's top menu, until a game has been started once.
 void drawSpeedHint(MyCanvas& c);
 void speedHintGiven(MyCanvas& c);
 

@@ -25,9 +25,9 @@ constexpr int kBossEnergyVar = 38;
 constexpr int kBossAliveVar = 104;
 constexpr int kStage0Cleared = 1 << 10;
 // Frames of the run's last part.
-constexpr int kStage0BeamOut = 2540;
-constexpr int kStage0WeaponGet = 2560;
-constexpr int kStage0End = 2700;
+constexpr int kStage0BeamOut = 2985;
+constexpr int kStage0WeaponGet = 3001;
+constexpr int kStage0End = 3030;
 
 struct Stage0Moment {
   const char* name;
@@ -39,14 +39,14 @@ struct Stage0Moment {
 constexpr Stage0Moment kStage0Moments[] = {
     {"beam-in on the first map", 75, 70, 1},
     {"running on the first map", 200, 20, 1},
-    {"on the ladder over the wall", 370, 20, 2},
-    {"riding the lift over the pit", 660, 20, 3},
-    {"over the dropping plates", 860, 20, 4},
-    {"sliding under the low hall's beam", 1113, 20, 8},
-    {"the charge held in the last hall", 1889, 20, 15},
-    {"the charged shot fired", 1892, 20, 15},
-    {"the door shut, the bar filling", 1950, 100, 16},
-    {"the fight begins", 1960, 110, 16},
+    {"on the ladder up to the girder walk", 370, 20, 2},
+    {"riding the lift over the pit", 670, 20, 3},
+    {"on the first plate over the ditch", 930, 20, 5},
+    {"sliding under the clock works' housing", 1636, 20, 9},
+    {"the charge held in the last hall", 2520, 20, 15},
+    {"the charged shot fired", 2521, 20, 15},
+    {"the door shut, the bar filling", 2575, 100, 16},
+    {"the fight begins", 2600, 110, 16},
     {"the boss down, the beam-out", kStage0BeamOut, 140, 16},
     {"the weapon won", kStage0WeaponGet, 120, 185},
     {"the stage select", kStage0End, 50, 0},
@@ -77,6 +77,7 @@ TEST(Stage0, TheWholeStageFromTheFirstMapToTheStageSelectHashForHash) {
     EXPECT_EQ(dumpInt(r.dumps[k], "mapNo"), m.mapNo) << m.name;
   }
   EXPECT_EQ(dumpInt(at[2], "onLadder"), 1);
+  EXPECT_EQ(dumpInt(at[5], "playerFrame"), 6) << "the slide's pose";
   EXPECT_EQ(dumpInt(at[6], "chargeTimer"), 29) << "the shot key was up long enough";
   EXPECT_NE(at[7].find("\"motion\":24,"), std::string::npos) << "a full charge flies right";
   const int filling = dumpItem(at[8], "scriptVars", kBossEnergyVar);

@@ -27,11 +27,24 @@ struct StageMaps {
   int stage;
   int first;
   int last;
-  int raisedFloorMap;  // a boss room whose floor is raised to meet its door, or -1
 };
 
+// The maps whose start is not on the floor at the foot of the screen: a boss room whose
+// floor is raised to meet its door, rooms that begin on a ledge, a stair or a gallery.
+struct RaisedStart {
+  int map;
+  int y;
+};
+constexpr RaisedStart kRaisedStarts[] = {{8, 160},  {9, 160},  {19, 144}, {21, 80},
+                                         {22, 144}, {25, 176}, {27, 112}, {28, 112},
+                                         {31, 32},  {32, 160}, {33, 160}, {73, 160}};
 constexpr int kFloorY = 192;
-constexpr int kRaisedFloorY = 160;
+
+int startY(int map) {
+  for (const RaisedStart& r : kRaisedStarts)
+    if (r.map == map) return r.y;
+  return kFloorY;
+}
 constexpr int kFullEnergy = 28;
 constexpr int kPlay = 20;
 constexpr int kBossEntry = 100;
@@ -54,8 +67,7 @@ TEST_P(StageStarts, ThePlayerStandsAtTheStartOfEveryMap) {
     const int gameState = testing_support::dumpInt(state, "gameState");
     EXPECT_TRUE(gameState == kPlay || gameState == kBossEntry || gameState == kBossFight)
         << warp << " state " << gameState;
-    EXPECT_EQ(startPlayerField(state, 5), map == s.raisedFloorMap ? kRaisedFloorY : kFloorY)
-        << warp;
+    EXPECT_EQ(startPlayerField(state, 5), startY(map)) << warp;
     // In a boss room the fight may have begun by now; elsewhere nothing has reached the
     // player yet.
     if (map != s.last) {
@@ -66,10 +78,10 @@ TEST_P(StageStarts, ThePlayerStandsAtTheStartOfEveryMap) {
 
 // One stage a case, so the stages run side by side.
 INSTANTIATE_TEST_SUITE_P(EightStages, StageStarts,
-                         testing::Values(StageMaps{0, 1, 16, -1}, StageMaps{1, 17, 34, -1},
-                                         StageMaps{2, 35, 43, -1}, StageMaps{3, 44, 52, -1},
-                                         StageMaps{4, 53, 62, -1}, StageMaps{5, 63, 73, 73},
-                                         StageMaps{6, 74, 84, -1}, StageMaps{7, 85, 93, -1}),
+                         testing::Values(StageMaps{0, 1, 16}, StageMaps{1, 17, 34},
+                                         StageMaps{2, 35, 43}, StageMaps{3, 44, 52},
+                                         StageMaps{4, 53, 62}, StageMaps{5, 63, 73},
+                                         StageMaps{6, 74, 84}, StageMaps{7, 85, 93}),
                          [](const testing::TestParamInfo<StageMaps>& param) {
                            return "Stage" + std::to_string(param.param.stage);
                          });

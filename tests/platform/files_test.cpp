@@ -223,7 +223,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"ADeviceThatNeverEnds", [](const TempDir&) { return std::string("/dev/zero"); },
                  std::size_t(1) << 20, false, false, "is larger than 1 MiB"},
         ReadCase{"ADeviceThatEnds", [](const TempDir&) { return std::string("/dev/null"); }, 16,
-                 true, false, ""}),
+                 true, false, ""},
+        // Its first page is never mapped, so the read itself fails (EIO).
+        ReadCase{"AReadError", [](const TempDir&) { return std::string("/proc/self/mem"); }, 16,
+                 false, false, "Input/output error"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Files, ReadFileNeverThrowsAndStopsAtTheLargestFile) {

@@ -24,13 +24,24 @@ TEST(ControlsCard, EachPageListsTheKeysInForceAndTheSlide) {
   EXPECT_EQ(valueOf(keyboard, "SLIDE"), "DOWN + JUMP");
   EXPECT_EQ(valueOf(keyboard, "UP"), engine::keyName(keys.keys[0][0]) + ", W");
   const auto controller = screens::controlsRows(keys, 1);
-  EXPECT_EQ(valueOf(controller, "WEAPON"), "x");
+  EXPECT_EQ(valueOf(controller, "SWITCH"), "X");
+  EXPECT_EQ(valueOf(controller, "UP"), "D-PAD / LEFT STICK") << "the row says which way";
+  EXPECT_EQ(valueOf(controller, "SHOT"), "B / X");
+  EXPECT_EQ(valueOf(controller, "WEAPONS"), "START");
   EXPECT_EQ(valueOf(controller, "SLIDE"), "DOWN + JUMP");
   ASSERT_EQ(keyboard.size(), controller.size());
   for (std::size_t i = 0; i < keyboard.size(); ++i)
     EXPECT_EQ(keyboard[i].label, controller[i].label);
   EXPECT_EQ(keyboard[5].label, "SLIDE") << "right after JUMP";
   EXPECT_NE(screens::controlsHeading(0), screens::controlsHeading(1));
+}
+
+TEST(ControlsCard, ADirectionBoundToAnotherRowKeepsItsWay) {
+  input::KeyBindings keys = input::KeyBindings::defaults();
+  std::vector<std::string> problems;
+  keys.apply("controller up = dpdown, stickup\n", "keys.cfg", problems);
+  ASSERT_TRUE(problems.empty());
+  EXPECT_EQ(valueOf(screens::controlsRows(keys, 1), "UP"), "D-PAD DOWN / LEFT STICK");
 }
 
 TEST(ControlsCard, TheShotLinesFollowAutoChargeAndAttack) {

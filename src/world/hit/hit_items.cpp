@@ -119,6 +119,8 @@ void hurtPlayer(MyCanvas& c, int damage) {
   c.jumpState = kFalling;
   c.springObj = 0;
   c.onLadder = 0;
+  // A hit knocks the player off the wire, as off a ladder.
+  if (c.WireHolds() && c.wireObj != 0) c.DelObj(c.wireObj);
   effect(c, 32);
   if (c.vibrateAllowed != 0 && c.vibrationOff == 0) kelp_lib::Lib_DeviceSystem::setVibrator(40);
 }
@@ -138,7 +140,8 @@ int contactDamage(int d, int gameFile, int rushRound) {
 
 void playerTouches(MyCanvas& c, int i, int motion) {
   if (takeItem(c, i, motion) == Next::EndHit) return;
-  if (c.objects[0].hurtTimer() != 0) return;
+  // A fallen boss's shots and parts still fly while it goes down; they hurt no more.
+  if (c.objects[0].hurtTimer() != 0 || c.gameState == state::kBossDestroyed) return;
   ObjectRecord& touched = c.objects[i];
   const int d = c.damageSigned(touched.damageClass(), damage::kContactDamage);
   if (d <= 0) return;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "handset/graphics_helpers.h"
 #include "world/map/map_view.h"
 #include "world/my_canvas.h"
@@ -32,7 +34,9 @@ void MyCanvas::MakeMap() {
   }
   // Rows past the screen's fifteen are never seen; the last map row is never drawn. The ring
   // is seventeen whole columns wide, so no column straddles its seam.
-  const int rows = std::min(mapHeight - 2 - world::tile::kTopRow + 1, world::kScreenRows);
+  // The height is a script variable (54), so the sum is made wide.
+  const int rows = int(std::clamp<long long>(
+      static_cast<long long>(mapHeight) - 2 - world::tile::kTopRow + 1, 0, world::kScreenRows));
   const int first = scrollX / world::tile::kSize;
   for (int j = 0; j < world::kRingColumns; ++j)
     DrawMapColumn(headerTileSlot(mapHeader[1]), first + j, rows);

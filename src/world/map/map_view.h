@@ -26,9 +26,11 @@ inline constexpr int kMaxScrollPerFrame = 8;
 // The camera keeps the player this far right of scrollX (screen x 112).
 inline constexpr int kCameraLead = 120;
 
-// The largest scrollX of the current map; a map no wider than a screen never scrolls.
+// The largest scrollX of the current map; a map no wider than a screen never scrolls. The
+// width is a script variable (53): one past a map's cells is taken as the widest map.
 inline int maxScrollX(const GameRecord& r) {
-  return std::max(0, (r.mapWidth - kScreenColumns) * tile::kSize);
+  const int columns = std::clamp(r.mapWidth, 0, kMapCells);
+  return std::max(0, (columns - kScreenColumns) * tile::kSize);
 }
 
 // The x in the layer pictures where world x is kept.

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "world/objects/object_class.h"
 #include "world/objects/placement_spawn.h"
 #include "world/record/game_record.h"
 
@@ -111,7 +112,8 @@ void GameRecord::SwitchObjPtn(int i, int k) {
   ObjectRecord& object = objects[i];
   const std::int32_t reaction = object.field[k];
   if (reaction == 0) return;
-  object.motion() = reaction - 1;
+  // A reaction field is a motion pack's to write: the motion wraps as the handset's did.
+  object.motion() = wrap32(static_cast<long long>(reaction) - 1);
   object.step() = 0;
   object.stepTimer() = 0;
 }

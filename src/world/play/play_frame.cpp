@@ -167,5 +167,4 @@ void MyCanvas::DeletePlayerShots() {
     if (world::shotKind(objects.data()[i].motion()) == world::kWeaponObject) DelObj(i);
   }
   if (supportObj != 0) DelObj(supportObj);
-  carriedObj = 0;
 }

@@ -32,12 +32,15 @@ bool flashFrame(int screenFlash) {
   return screenFlash == 60 || screenFlash == 58 || screenFlash == 56;
 }
 
-// Both ring copies of a band of map layer `layer`, rows sy..sy + h at screen row y.
+// Both ring copies of a band of map layer `layer`, rows sy..sy + h at screen row y. A map
+// layer is a render texture, whose rows are stored bottom-up, so the band's source rows are
+// counted from the layer's foot.
 void drawLayerBand(MyCanvas& c, GraphicsBrew& g, int layer, int y, int h, int sy) {
   const vantor::Image& picture = c.images[world::kFirstLayerSlot + layer];
   const int x = -world::kScreenLeftMargin - c.scrollX % world::kRingWidth;
-  drawImageBand(g, picture, x, y, h, sy);
-  drawImageBand(g, picture, x + world::kRingWidth, y, h, sy);
+  const int stored = picture.getHeight() - sy - h;
+  drawImageBand(g, picture, x, y, h, stored);
+  drawImageBand(g, picture, x + world::kRingWidth, y, h, stored);
 }
 
 void drawBackground(MyCanvas& c, GraphicsBrew& g) {

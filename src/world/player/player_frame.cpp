@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "world/my_canvas.h"
+#include "world/play/play_numbers.h"
 #include "world/player/player_numbers.h"
 #include "world/state_codes.h"
 
@@ -17,6 +18,7 @@ bool MyCanvas::downHeld() const { return keyHeld(bindDown) || keyHeld(bindDownAl
 void MyCanvas::PlayerLatches() {
   if (!keyHeld(bindJump)) jumpLatch = 0;
   if (autoFireTimer > 0) --autoFireTimer;
+  if (controlLock > 0) --controlLock;
   if ((autoFire == 0 && !keyHeld(bindShot)) || (autoFire == 1 && autoFireTimer == 0)) {
     fireLatch = 0;
   }
@@ -33,6 +35,8 @@ void MyCanvas::PlayerFrame() {
     }
     FloorEffects();
   }
+  // Another weapon picked in the menu lets go of a wire that is out.
+  if (weapon != world::play::kWireWeapon && wireObj != 0) DelObj(wireObj);
   WireStep();
   if (player.energy() > 0 && !WireHolds()) {
     WaterCheck();

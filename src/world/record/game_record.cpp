@@ -120,6 +120,8 @@ void GameRecord::FlagInit() {
   onLadder = 0;
   wireActive = 0;
   wireObj = 0;
+  // A loss the beam-out cut short must not end the next life on its first frame.
+  lossFlag = 0;
   for (int i = 100; i < kScriptVars; ++i) scriptVars.data()[i] = 0;
 }
 

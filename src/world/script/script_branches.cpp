@@ -195,7 +195,7 @@ void keyBranch(const Step& s) {
       break;
     case 16:
       c.virtualPad.set(1);
-      kelp_lib::Lib_MultiInput::getInstance()->achievementLatch = 0;
+      kelp_lib::Lib_MultiInput::getInstance()->backKeyPressed = 0;
       if (!held(c.keySelect)) {
         c.selectLatch = 0;
         return;

@@ -41,6 +41,8 @@ void MyCanvas::WeaponSwitch() {
   weapon = world::nextWeapon(weapon, progressBits);
   canvas_sound::mPlay(soundPlayer, volumeLevel, 27, 1);
   DeletePlayerShots();
+  // The vehicle is let go and left where it is.
+  carriedObj = 0;
   chargeTimer = 0;
   pickCursor = weapon;
   VantorRead(weapon);

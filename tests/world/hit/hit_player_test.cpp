@@ -93,6 +93,8 @@ TEST_F(TouchTest, WhenThePlayerCanBeTouched) {
       {"boss room, the rush", 0xF0, 0, 2, state::kBossEntry, 0, 108, true},
       {"boss room in the battle", 0xF0, 5, 0, state::kBossBattle, 0, 108, true},
       {"boss room beaming in", 0xF0, 5, 0, state::kBeamIn, 0, 108, true},
+      {"the boss fallen, the rush", 0xF0, 0, 2, state::kBossDestroyed, 0, 108, false},
+      {"the boss fallen in a room without the mark", 1, 0, 0, state::kBossDestroyed, 0, 108, false},
   };
   row(kTouchClass, damage::kContactDamage, 2);
   for (const Case& k : cases) {

@@ -193,6 +193,22 @@ TEST_F(ShotTest, AHurtTargetLetsShotsPass) {
   EXPECT_EQ(obj(2).motion(), 20) << "the shot goes on";
 }
 
+// Only the energy step needs energy in the rules as written, which would destroy a target
+// with none again at every shot (score, drops, its end reaction); such a target is left
+// alone and the shot passes, as through a hurt one.
+TEST_F(ShotTest, ATargetWithoutEnergyLetsShotsPass) {
+  weaponDamage(0, 2);
+  row(kShotClass, 2, 5);  // the score byte
+  target(0);
+  shot(20);
+  canvas->score = 0;
+  canvas->Hit(1);
+  EXPECT_EQ(obj(1).motion(), kEnemy) << "no end reaction";
+  EXPECT_EQ(obj(1).energy(), 0);
+  EXPECT_EQ(obj(2).motion(), 20) << "the shot goes on";
+  EXPECT_EQ(canvas->score, 0);
+}
+
 TEST_F(ShotTest, WhichShotsSurviveAHit) {
   struct Case {
     const char* what;

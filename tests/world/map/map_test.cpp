@@ -224,6 +224,11 @@ TEST_F(Scroll, WildNumbersFromScriptsStayInside) {
     canvas->animPhase = wild;
     canvas->objects[0].x() = wild;
     canvas->objects[0].y() = wild;
+    // The map's width and height are script variables 53 and 54.
+    canvas->mapWidth = wild;
+    canvas->mapHeight = wild;
+    EXPECT_GE(world::maxScrollX(*canvas), 0);
+    EXPECT_LE(world::maxScrollX(*canvas), (world::kMapCells - 18) * 16);
     for (int lock : {0, wild}) {
       canvas->scrollX = wild;
       canvas->scrollLock = lock;

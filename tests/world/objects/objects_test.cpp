@@ -332,6 +332,10 @@ TEST(ObjectDraws, WildFieldsWrapInsteadOfOverflowing) {
   ASSERT_EQ(list.count, 2);
   EXPECT_EQ(list.items[0].x, 1073741814);
   EXPECT_EQ(list.items[0].y, 1);
+  // A reaction field a pack set to the lowest int still switches, wrapping round.
+  o.field[24] = INT32_MIN;
+  r->SwitchObjPtn(2, 24);
+  EXPECT_EQ(o.motion(), INT32_MAX);
 }
 
 }  // namespace

@@ -336,12 +336,14 @@ TEST_F(PlayFrame, TheMenuKeyClearsThePlayersShotsAndTheCharge) {
   c->objects[100].motion() = 20;
   c->objects[101].motion() = 300;
   c->chargeTimer = 20;
+  c->carriedObj = 101;
   hold(c->keyMenu);
   c->PlayKeys();
   EXPECT_EQ(c->gameState, S::kWeaponMenu);
   EXPECT_EQ(c->objects[100].motion(), 0);
   EXPECT_EQ(c->objects[101].motion(), 300);
   EXPECT_EQ(c->chargeTimer, 0);
+  EXPECT_EQ(c->carriedObj, 101) << "the menu itself lets go of the vehicle, not its key";
   EXPECT_EQ(c->subState, 0);
 }
 

@@ -2,6 +2,8 @@
 // and under a scripted scroll, platforms, ceilings, exits, pits and the loss of the player.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "world/player/player_fixture.h"
 
 namespace world_test {
@@ -281,6 +283,31 @@ TEST_F(Rules, KnockBackPushesAgainstTheFacingAndIgnoresTheKeys) {
   letGo(c->bindJump);
   step();
   EXPECT_EQ(player().x(), 104) << "at 14 the keys are back";
+}
+
+// A script that writes the control lock (variable 17) holds the player for that many
+// frames, counting the frame it was written in, then lets go.
+TEST_F(Rules, TheControlLockCountsDownAFrameAtATime) {
+  struct Case {
+    int lock;
+    const char* steps;  // the x change of each frame, right held
+  };
+  const Case cases[] = {{0, "4 4 4 "}, {1, "4 4 4 "}, {2, "0 4 4 "}, {3, "0 0 4 "}};
+  for (const Case& k : cases) {
+    flatRoom();
+    stand(100, 160);
+    hold(c->bindRight);
+    c->controlLock = k.lock;
+    std::string steps;
+    for (int f = 0; f < 3; ++f) {
+      const int x = player().x();
+      step();
+      steps += std::to_string(player().x() - x) + " ";
+    }
+    EXPECT_EQ(steps, k.steps) << "lock " << k.lock;
+    EXPECT_EQ(c->controlLock, 0);
+    letGo(c->bindRight);
+  }
 }
 
 TEST_F(Rules, LadderGrabbedFromEitherColumn) {

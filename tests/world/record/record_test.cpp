@@ -166,7 +166,9 @@ TEST(FlagInit, ResetsStageStateAndOnlyThePerMapVariables) {
   auto r = fresh();
   r->scriptVars.fill(9);
   r->objects[0].field.fill(9);
+  r->lossFlag = 1;
   r->FlagInit();
+  EXPECT_EQ(r->lossFlag, 0) << "a loss left counting by a beam-out";
   EXPECT_EQ(r->facing, 1);
   EXPECT_EQ(r->readyTimer, 30);
   EXPECT_EQ(r->objects[0].energy(), 28);

@@ -179,6 +179,23 @@ TEST_F(ObjMove, ARiseIntoTheCeilingBacksOffAndReacts) {
   EXPECT_EQ(jumper.motion(), kCeiling);
 }
 
+// A curve entry of 0 (the top of an arc) with the box inside a solid cell: the snap can
+// move it neither way. It is taken as the rise it ends, so the ceiling reaction starts, as
+// the object was last going up, and the box stays where it is.
+TEST_F(ObjMove, AZeroCurveEntryInsideAWallStartsTheCeilingReaction) {
+  drawMap(kFloor);
+  world::ObjectRecord& o = body(40, 108, 0, 0, kCollide);
+  o.react(5) = 0;
+  o.jumpRow() = 2;
+  o.jumpStep() = 1;
+  const int kept = canvas->jumpTable[2][1];
+  canvas->jumpTable[2][1] = 0;
+  move();
+  canvas->jumpTable[2][1] = kept;
+  EXPECT_EQ(o.y(), 108);
+  EXPECT_EQ(o.motion(), kCeiling);
+}
+
 TEST_F(ObjMove, AJumpCurveWithoutCollisionFollowsTheRowAndKeepsItsLastEntry) {
   drawMap(kFloor);
   world::ObjectRecord& o = body(40, 200, 0, 1, 0);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "input/lib_multi_input.h"
 #include "world/checked.h"
 #include "world/script/script_fixture.h"
 
@@ -134,6 +135,22 @@ TEST_F(ScriptTest, TheMenuMotionsTakeTheSelectKeyOncePerPress) {
   EXPECT_FALSE(branchesNow());
   press(17);
   EXPECT_TRUE(branchesNow()) << "a new press";
+}
+
+// The select key's branch first puts up the menu pad and drops a back key still waiting to
+// be taken; the achievements button's latch is the pad's own and stays.
+TEST_F(ScriptTest, TheSelectBranchDropsAWaitingBackKey) {
+  motions(withTargets("key key=select goto=301:0"));
+  kelp_lib::Lib_MultiInput& tracker = *kelp_lib::Lib_MultiInput::getInstance();
+  canvas->virtualPad.set(1);  // already up, so only the branch itself can drop the key
+  tracker.backKeyPressed = 1;
+  tracker.achievementLatch = 1;
+  put(1, 300, 0, 0);
+  run(1);
+  EXPECT_EQ(canvas->virtualPad.padMode, 1);
+  EXPECT_EQ(tracker.backKeyPressed, 0);
+  EXPECT_EQ(tracker.achievementLatch, 1);
+  tracker.achievementLatch = 0;
 }
 
 TEST_F(ScriptTest, FlagGroupsSetAndClearOneBitEach) {

@@ -412,9 +412,13 @@ TEST_F(Weapons, TheWeaponButtonSwitchesAndClearsTheWeaponObjects) {
   c->shotCount = 0;
   c->objects[130].motion() = 160;
   c->supportObj = 130;
+  c->carriedObj = 140;
+  c->objects[140].motion() = 179;
   c->keyLatch = 0;
   c->WeaponSwitch();
   EXPECT_EQ(c->weapon, 4);
+  EXPECT_EQ(c->carriedObj, 0) << "the vehicle is let go";
+  EXPECT_EQ(c->objects[140].motion(), 179) << "and left where it is";
   EXPECT_EQ(c->pickCursor, 4);
   EXPECT_EQ(c->keyLatch, 1);
   EXPECT_EQ(c->objects[120].motion(), 0);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "world/player/player_fixture.h"
+#include "world/player/player_numbers.h"
 
 namespace world_test {
 
@@ -126,6 +127,54 @@ TEST_F(Wire, ANewMapsObjectsTakeTheWireWithThem) {
   EXPECT_EQ(c->wireState, 0) << "no longer hanging from a wire the map change cleared";
   frame();
   EXPECT_GT(player().y(), 112) << "falling";
+}
+
+// What else ends the hang: a hit, as it throws the player off a ladder, and another weapon
+// picked in the weapon menu, which has no hanging pose of its own.
+TEST_F(Wire, AHitOrAnotherWeaponLetsGoOfTheHang) {
+  struct Case {
+    const char* what;
+    void (*end)(MyCanvas&);
+  };
+  const Case cases[] = {
+      {"hit", [](MyCanvas& m) { m.objects[1].damageClass() = 7; }},
+      {"weapon 0 picked", [](MyCanvas& m) { m.weapon = 0; }},
+  };
+  for (const Case& k : cases) {
+    room('#');
+    c->wireObj = 0;
+    c->wireState = 0;
+    c->wireActive = 0;
+    c->weapon = 11;
+    c->fireLatch = 0;
+    fire();
+    flyUntilItBites();
+    reelUntilHanging();
+    ASSERT_EQ(c->wireState, 2) << k.what;
+    c->damageTable.assign(26 * 20, 0);
+    c->damageTable[7 * 26 + 1] = 2;
+    world::ObjectRecord& enemy = c->objects[1];
+    enemy.clear();
+    k.end(*c);
+    if (enemy.damageClass() != 0) {
+      enemy.motion() = 300;
+      enemy.x() = player().x();
+      enemy.y() = player().y();
+      enemy.boxX() = -8;
+      enemy.boxY() = -16;
+      enemy.boxW() = 16;
+      enemy.boxH() = 16;
+      c->Hit(1);
+      ASSERT_EQ(player().hurtTimer(), 20) << k.what;
+      player().hurtTimer() = 0;
+    }
+    frame();
+    EXPECT_EQ(c->wireState, 0) << k.what;
+    EXPECT_EQ(c->wireObj, 0) << k.what;
+    EXPECT_NE(c->playerFrame, world::player::frame::kHang) << k.what << ": no longer hanging";
+    EXPECT_GT(player().y(), 112) << k.what << ": falling";
+    enemy.clear();
+  }
 }
 
 TEST_F(Wire, AWireThatBitesNothingLetsThePlayerGoWhenItLeaves) {
