@@ -93,8 +93,15 @@ const FortressRun kRuns[] = {
     // play with that progress, and clearing the stage adds its bit and moves on to the next.
     {"stage8",
      {{"the mud of the first map", 150, kPlay, 8, 94, kOpens8},
-      {"the warden's fight", 1100, kBossFight, 8, 102, kOpens8},
-      {"cleared: the stage select", 1838, kStageSelect, 9, 0, kOpens9}}},
+      {"the first breach", 300, kPlay, 8, 95, kOpens8},
+      {"the mud trench", 460, kPlay, 8, 96, kOpens8},
+      {"the broken rampart", 600, kPlay, 8, 97, kOpens8},
+      {"the high walk", 750, kPlay, 8, 98, kOpens8},
+      {"the stepping stones", 910, kPlay, 8, 99, kOpens8},
+      {"the sluice", 1040, kPlay, 8, 100, kOpens8},
+      {"the gatehouse", 1150, kPlay, 8, 101, kOpens8},
+      {"the warden's fight", 1400, kBossFight, 8, 102, kOpens8},
+      {"cleared: the stage select", 1670, kStageSelect, 9, 0, kOpens9}}},
     // A player who only stands by the boss room's door and fires loses: the boss's attacks
     // reach the door, and the player falls first.
     {"stand8",
