@@ -176,7 +176,10 @@ def main():
                 # screens after a fight, and the beat would choose there.
                 for f in range(done[0], done[0] + 31):
                     fight.plan[f] = set()
-                open(a.out, 'w').write('\n'.join(fight.script(fight.plan, done[0] + 30)) + '\n')
+                # A release of a key not held changes nothing; it carries the run on.
+                last = '%d pad shot up' % (done[0] + 30)
+                out = fight.script(fight.plan, done[0] + 30) + [last]
+                open(a.out, 'w').write('\n'.join(out) + '\n')
                 print('end state at frame %d; %s written' % (done[0], a.out))
                 return
             hit = first_hit(states, now)

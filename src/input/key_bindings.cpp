@@ -125,7 +125,8 @@ std::string KeyBindings::settingsFile() const {
       "# One pad button a line: BUTTON = KEY, KEY (key names as in --input scripts), or\n"
       "# none for no key. A line for a button replaces all its keys; a button without a\n"
       "# line keeps its default. Escape is always the device's back key.\n"
-      "# Buttons: up down left right ok back (menus), jump shot weapon menu option (play).\n";
+      "# Buttons: up down left right ok back (menus), jump shot weapon menu option (play).\n"
+      "# The slide has no key of its own: hold down and press jump.\n";
   for (std::size_t r = 0; r < std::size_t(kPadRoles); ++r) {
     std::string keyList;
     for (engine::KeyCode k : keys[r]) keyList += (keyList.empty() ? "" : ", ") + engine::keyName(k);

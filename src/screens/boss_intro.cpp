@@ -93,9 +93,8 @@ void rewindPlayerMotion(MyCanvas& c) {
 }
 
 void startStage(MyCanvas& c) {
-  c.FlagInit();
   rewindPlayerMotion(c);
-  c.StartStageAt(bossStage(c), -1);
+  c.StartStageAt(bossStage(c), -1, world::play::StageStart::BossIntro);
   c.prevState = world::state::kBossIntro;
 }
 

@@ -157,7 +157,7 @@ void leaveGameOver(MyCanvas& c) {
 // Play again from the map where the player was lost.
 void restartStage(MyCanvas& c) {
   c.stateTimer = 0;
-  c.StartStageAt(c.stage, c.savedMapNo);
+  c.StartStageAt(c.stage, c.savedMapNo, world::play::StageStart::Continue);
   c.prevState = world::state::kContinue;
   if (c.mapNo == 41 || c.mapNo == 42) screens::recolourFortressTiles(c);
   c.objects[0].x() = c.startX & 0xFFF;

@@ -127,7 +127,8 @@ void drawPath(MyCanvas& c, const FortressMap& m, int h) {
 int furthestStage(const FortressMap& m, int h) { return std::clamp(h - m.reachOffset, 0, 3); }
 
 void startStage(MyCanvas& c, const FortressMap& m) {
-  c.StartStageAt(std::clamp<int>(c.stageCursor, 0, 3) + m.firstStage, -1);
+  c.StartStageAt(std::clamp<int>(c.stageCursor, 0, 3) + m.firstStage, -1,
+                 world::play::StageStart::FortressMap);
   screens::playEffect(c, screens::kConfirmSound);
 }
 

@@ -277,10 +277,8 @@ void runWeaponMenu(MyCanvas& c) {
   c.descDelay = std::min(c.descDelay + 1, kDescShown);
   drawCursor(c, g);
   drawFigure(c, g);
-  if (c.subState == 2) {
-    refillStep(c);
-    return;
-  }
+  // The refill's last frame, the bar full, goes on to the keys.
+  if (c.subState == 2 && refillStep(c)) return;
   menuKeys(c);
 }
 

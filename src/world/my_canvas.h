@@ -23,6 +23,7 @@
 #include "platform/engine/kept_file.h"
 #include "sound/sound_player.h"
 #include "world/canvas_frame.h"
+#include "world/play/play_numbers.h"
 #include "world/record/game_record.h"
 
 namespace world {
@@ -231,9 +232,10 @@ class MyCanvas : public Canvas, public world::GameRecord, private world::FrameSt
   void StageCleared();
   // Writes the progress of the current game file into the save and the file.
   void SaveProgress();
-  // Starts stage `stage` on `map` (its first map when -1) in state 70, as the stage select
-  // does; false when the stage has no first map.
-  bool StartStageAt(int stage, int map);
+  // Starts stage `stage` on `map` (its first map when -1) in state 70, as `from` does;
+  // false when the stage has no first map.
+  bool StartStageAt(int stage, int map,
+                    world::play::StageStart from = world::play::StageStart::Warp);
   // A random order of the eight refight bosses, into bossRushOrder.
   void setBossRushStageListMake();
   // The boss rush from its first round, on a fresh order.

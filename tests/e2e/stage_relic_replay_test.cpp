@@ -13,8 +13,8 @@ namespace {
 constexpr int kEventProgress1 = 0x800;
 
 TEST(StageRelicReplay, TheRelicOverTheFarBasinBeamsThePlayerOutAndBack) {
-  constexpr int kJustTaken = 1222;
-  constexpr int kBackOnTheMap = 1400;
+  constexpr int kJustTaken = 890;
+  constexpr int kBackOnTheMap = 1000;
   testing_support::TempDir t;
   const auto r = testing_support::verifyWithDumps(
       std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/stages/relic1.txt", {kJustTaken, kBackOnTheMap},

@@ -364,6 +364,7 @@ TEST(BindingsFileTest, ThePrintedSettingsFileReadsBackAsTheSameBindings) {
   EXPECT_EQ(file.rfind("# ", 0), 0u) << "it starts by saying what it is";
   EXPECT_NE(file.find("jump = Space\n"), std::string::npos) << file;
   EXPECT_NE(file.find("shot = none\n"), std::string::npos) << file;
+  EXPECT_NE(file.find("hold down and press jump"), std::string::npos) << "it names the slide";
   // Read over different bindings, every button comes out as printed.
   input::KeyBindings back;
   back.apply(file, "keys.cfg", problems);

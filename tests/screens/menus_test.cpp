@@ -278,6 +278,29 @@ TEST_F(Menus, TheDescriptionIsAbsentForThreeFramesAfterAMove) {
   EXPECT_EQ(shownOn, 4) << "drawn again on the fourth frame after the move";
 }
 
+// The refill's last frame reads the keys: with none held the latch of the OK that began
+// the refill is let go, so the first press after the panel is drawn again acts.
+TEST_F(Menus, TheRefillsLastFrameReadsTheKeys) {
+  canvas->progressBits = world::save::kUnplayedProgress;
+  canvas->tankCount = 2;
+  canvas->objects[0].energy() = 27;
+  openWeaponMenuFrom(S::kPlay, 30);
+  tap(canvas->bindUp);
+  ASSERT_EQ(canvas->weapon, 14);
+  press(canvas->keySelect);
+  canvas->Repaint();
+  release(canvas->keySelect);
+  ASSERT_EQ(canvas->subState, 2);
+  canvas->Repaint();
+  ASSERT_EQ(canvas->objects[0].energy(), world::player::kFullEnergy);
+  canvas->Repaint();
+  ASSERT_EQ(canvas->subState, 1);
+  EXPECT_EQ(canvas->keyLatch, 0);
+  canvas->Repaint();
+  leave(canvas->keyBack);
+  EXPECT_EQ(canvas->gameState, S::kPlay) << "the first press after the refill leaves";
+}
+
 TEST_F(Menus, TheTankRefillsOneUnitAFrame) {
   canvas->progressBits = world::save::kUnplayedProgress;
   canvas->tankCount = 2;

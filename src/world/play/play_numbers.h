@@ -71,4 +71,7 @@ int progressBit(int stage);
 // The colour of the boss bar on `stage` in room `map`.
 std::uint32_t bossBarColour(int stage, int map);
 
+// Who starts a stage: each does its own share of the start (see StartStageAt).
+enum class StageStart { Warp, FortressMap, BossIntro, Continue };
+
 }  // namespace world::play

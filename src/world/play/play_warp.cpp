@@ -187,15 +187,25 @@ void applyPendingWarp(MyCanvas& c) {
 
 }  // namespace world
 
-bool MyCanvas::StartStageAt(int startStage, int map) {
+bool MyCanvas::StartStageAt(int startStage, int map, world::play::StageStart from) {
+  using world::play::StageStart;
   const int first = map >= 0 ? map : world::play::firstMap(startStage);
   if (first < 0) return false;
-  keyInput.reset(3);
-  canvas_sound::mAllStop(soundPlayer, volumeLevel);
+  // Each start does what its own screen's rules do: the continue screen and the boss
+  // introduction have reset the keys and refilled the weapons on their way in, the boss
+  // introduction has its boss picture up, and only the fortress map leaves the tile picture
+  // to the stage's own slot.
+  const bool fresh = from == StageStart::Warp || from == StageStart::FortressMap;
+  if (fresh) keyInput.reset(3);
+  if (from != StageStart::Continue) canvas_sound::mAllStop(soundPlayer, volumeLevel);
   stage = startStage;
-  for (int w = 1; w < world::kWeaponCount - 1; ++w) weaponEnergy[w] = world::kWeaponFullEnergy;
-  readGrp(world::play::kBossPictures + stage);
-  if (stage >= kFirstStageWithPicture) readGrp(kStagePictures + stage);
+  if (fresh) {
+    for (int w = 1; w < world::kWeaponCount - 1; ++w) weaponEnergy[w] = world::kWeaponFullEnergy;
+  }
+  if (from != StageStart::BossIntro) readGrp(world::play::kBossPictures + stage);
+  if (from != StageStart::BossIntro && stage >= kFirstStageWithPicture) {
+    readGrp(kStagePictures + stage);
+  }
   FlagInit();
   subState = 0;
   virtualPad.set(kPadInPlay);
@@ -208,7 +218,7 @@ bool MyCanvas::StartStageAt(int startStage, int map) {
   mapNo = first;
   Load_Game();
   Load_Map(mapNo);
-  readGrp(kStagePictures, mapHeader[1]);
+  if (from != StageStart::FortressMap) readGrp(kStagePictures, mapHeader[1]);
   objects.data()[0].x() = startX & 0xFF;
   frameSkip = 0;
   return true;

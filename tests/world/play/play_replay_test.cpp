@@ -27,6 +27,7 @@
 #include "platform/engine/texture.h"
 #include "support/canvas_stage.h"
 #include "world/my_canvas.h"
+#include "world/play/play_numbers.h"
 #include "world/state_codes.h"
 
 namespace {
@@ -471,6 +472,31 @@ TEST_F(PlayPanel, ShowsBothBarsInTheBossRoomAndBlackWhenHidden) {
     EXPECT_EQ(rgb(x, 216), 0x000000u) << "x " << x;
   }
   EXPECT_EQ(rgb(10, 190), 0x000000u) << "the whole panel area";
+}
+
+// Each start of a stage does its own screen's share: the continue screen and the boss
+// introduction have reset the keys and refilled the weapons on their way in, so their
+// starts leave both as they are.
+TEST_F(PlayPanel, EachStageStartDoesItsOwnScreensShare) {
+  using world::play::StageStart;
+  struct Row {
+    const char* name;
+    StageStart from;
+    bool fresh;  // keys frozen and weapons refilled by the start itself
+  };
+  const Row rows[] = {{"warp", StageStart::Warp, true},
+                      {"fortress map", StageStart::FortressMap, true},
+                      {"boss introduction", StageStart::BossIntro, false},
+                      {"continue", StageStart::Continue, false}};
+  c->volumeLevel = 0;
+  for (const Row& r : rows) {
+    c->keyInput.reset(0);
+    c->weaponEnergy[5] = 40;
+    ASSERT_TRUE(c->StartStageAt(0, 4, r.from)) << r.name;
+    EXPECT_EQ(c->gameState, world::state::kBeamIn) << r.name;
+    EXPECT_EQ(c->keyInput.suspendFrames, r.fresh ? 3 : 0) << r.name;
+    EXPECT_EQ(c->weaponEnergy[5], r.fresh ? 112 : 40) << r.name;
+  }
 }
 
 // The beam-out leaves the room running: the objects go on, the panel stays, and the beam
