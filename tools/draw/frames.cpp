@@ -148,13 +148,14 @@ IndexedPicture frameSheet() {
   for (int i = 0; i < 3; ++i) frameTile(s, 70 + i, 16 * i, 48);
   frameTile(s, 73, 48, 48);
   // The highlight: gold bars over the frame's top edge above the portrait and over its
-  // bottom edge below it, from x 8 to 47 of the window.
+  // bottom edge below it, the whole width of the three tiles. The grid's backdrop stands 8
+  // pixels left of the cursor, so only bars this wide reach the frame's right edge.
   for (int n : {12, 13, 14, 44, 45, 46}) {
     auto [x, y] = cell16(n);
-    int from = (n == 12 || n == 44) ? 8 : 0, top = n < 40 ? 2 : 10;
-    rect(s, x + from, y + top, 16 - from, 4, kGold);
-    rect(s, x + from, y + top, 16 - from, 1, kWhite);
-    rect(s, x + from, y + top + 3, 16 - from, 1, kEmber);
+    const int top = n < 40 ? 2 : 10;
+    rect(s, x, y + top, 16, 4, kGold);
+    rect(s, x, y + top, 16, 1, kWhite);
+    rect(s, x, y + top + 3, 16, 1, kEmber);
   }
   // The backdrop pair, a rail behind each row of windows: 31 is its upper half, 47 its lower.
   {
