@@ -92,6 +92,11 @@ void runFileCard(MyCanvas& c) {
   canvas_sound::mPlay(c.soundPlayer, c.volumeLevel, kCardSound, 1);
   c.keyInput.reset(3);
   c.titleOverlay = 0;
+  // Back undoes the choice the card explains: the file menu again, on the same file.
+  if (k.back) {
+    c.subState = 100;
+    c.menuCursor = c.gameFile;
+  }
 }
 
 void openNewGameCard(MyCanvas& c) {
@@ -105,7 +110,7 @@ void runNewGameCard(MyCanvas& c, void (*startOver)(MyCanvas&)) {
   centred(g, c.gameFile == 0 ? "START FILE A OVER?" : "START FILE B OVER?", 106);
   centred(g, "Its progress is lost.", 120);
   centred(g, "YES", 140);
-  centred(g, "N O", 156);
+  centred(g, "NO", 156);
   c.GP(g, 1, 8, 8, kBoxCentre - 34, c.menuCursor == 0 ? 133 : 149, 243);
   CardKeys k{};
   if (!cardKeys(c, k)) return;

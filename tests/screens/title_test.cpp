@@ -535,7 +535,10 @@ TEST_F(Title, EachFileSaysWhatItIsTheFirstTimeItIsChosen) {
     EXPECT_EQ(canvas->titleOverlay, screens::kFileCard) << "only OK or back closes it";
     tap(file == 0 ? canvas->keySelect : canvas->keyBack);
     EXPECT_EQ(canvas->titleOverlay, 0);
-    EXPECT_EQ(canvas->subState, 200);
+    EXPECT_EQ(canvas->subState, file == 0 ? 200 : 100) << "OK goes on, back goes back";
+    if (file == 1) {
+      EXPECT_EQ(canvas->menuCursor, 1) << "back on the file it was on";
+    }
     canvas->subState = 100;
     canvas->menuCursor = file;
     tap(canvas->keySelect);

@@ -83,25 +83,26 @@ void centre(IndexedPicture& s, int n) {
 }
 
 // The window frame's tile n, which `Waku` places at (wx, wy) of a 64 x 64 box. The window is
-// 56 x 48, from row 8 down: an 8-pixel steel border lit from the top left around the 32 x 32
-// portrait at (16, 16), with a recess in shadow on its left. The rows above it stay clear
-// for the heading over the top row of windows, and the rows below it for the boss's name.
+// 56 x 44, from row 10 down: a steel border lit from the top left around the 32 x 32
+// portrait at (16, 16), with a recess in shadow on its left. The rows above it keep a gap
+// under the heading over the top row of windows, and the rows below it one over the boss's
+// name.
 void frameTile(IndexedPicture& s, int n, int wx, int wy) {
   auto [x, y] = cell16(n);
   for (int yy = 0; yy < 16; ++yy)
     for (int xx = 0; xx < 16; ++xx) {
       int px = wx + xx, py = wy + yy;
       uint8_t v = 0;
-      if (px > 55 || py < 8 || py > 55) {
+      if (px > 55 || py < 10 || py > 53) {
         v = 0;
-      } else if (px == 0 || py == 8 || px == 55 || py == 55 || (px == 7 && py >= 15) ||
+      } else if (px == 0 || py == 10 || px == 55 || py == 53 || (px == 7 && py >= 15) ||
                  (py == 15 && px >= 7) || (px == 48 && py >= 15) || (py == 48 && px >= 7)) {
         v = kEdge;
       } else if (px < 8 || py < 16 || px > 48 || py > 48) {
-        bool lit = px == 1 || py == 9;
-        bool shade = px == 54 || py == 54;
+        bool lit = px == 1 || py == 11;
+        bool shade = px == 54 || py == 52;
         v = lit ? kWhite : shade ? kNight : kSteel;
-        if ((px == 3 || px == 52) && (py == 11 || py == 52)) v = kNight;  // the rivets
+        if ((px == 3 || px == 52) && (py == 12 || py == 51)) v = kNight;  // the rivets
       } else if (px < 16) {
         v = kNight;
       }
@@ -148,13 +149,14 @@ IndexedPicture frameSheet() {
   for (int i = 0; i < 3; ++i) frameTile(s, 70 + i, 16 * i, 48);
   frameTile(s, 73, 48, 48);
   // The highlight: gold bars over the frame's top edge above the portrait and over its
-  // bottom edge below it, from x 8 to 47 of the window.
+  // bottom edge below it, the whole width of the three tiles. The grid's backdrop stands 8
+  // pixels left of the cursor, so only bars this wide reach the frame's right edge.
   for (int n : {12, 13, 14, 44, 45, 46}) {
     auto [x, y] = cell16(n);
-    int from = (n == 12 || n == 44) ? 8 : 0, top = n < 40 ? 2 : 10;
-    rect(s, x + from, y + top, 16 - from, 4, kGold);
-    rect(s, x + from, y + top, 16 - from, 1, kWhite);
-    rect(s, x + from, y + top + 3, 16 - from, 1, kEmber);
+    const int top = n < 40 ? 2 : 10;
+    rect(s, x, y + top, 16, 4, kGold);
+    rect(s, x, y + top, 16, 1, kWhite);
+    rect(s, x, y + top + 3, 16, 1, kEmber);
   }
   // The backdrop pair, a rail behind each row of windows: 31 is its upper half, 47 its lower.
   {

@@ -53,9 +53,9 @@ bool parseGlyphs(const std::vector<std::string>& lines, const std::string& name,
       return false;
     }
     Glyph& glyph = glyphs[current];
-    if (line.size() > kCell - 1 || glyph.size() >= kCell - 1 ||
+    if (line.size() > kCell - 1 || glyph.size() >= kCell ||
         line.find_first_not_of(".X") != std::string::npos) {
-      error = where + "rows are at most 7 of '.' and 'X', at most 7 rows a glyph";
+      error = where + "rows are at most 7 of '.' and 'X', at most 8 rows a glyph";
       return false;
     }
     glyph.push_back(line);
@@ -70,7 +70,9 @@ void drawGlyphAt(formats::IndexedPicture& sheet, const Glyph& glyph, int x0, int
       const int px = x0 + int(x);
       const int py = y0 + int(y);
       sheet.set(px, py, kInk);
-      if (sheet.at(px + 1, py + 1) != kInk) sheet.set(px + 1, py + 1, kShadow);
+      // A descender's shadow would fall into the cell below.
+      if (int(y) + 1 < kCell && sheet.at(px + 1, py + 1) != kInk)
+        sheet.set(px + 1, py + 1, kShadow);
     }
 }
 

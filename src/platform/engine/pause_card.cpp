@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kText = "PAUSED";
 constexpr const char* kTitleMark = " (paused)";
-constexpr float kTextSize = 48.0f;  // four design pixels a font pixel
+constexpr float kTextSize = 36.0f;  // three design pixels a font pixel, as the game's texts
 constexpr float kMargin = 24.0f;
 constexpr float kBorder = 4.0f;
 constexpr int kAboveEverything = 1 << 20;
@@ -43,7 +43,8 @@ Node* makeCard() {
   DrawNode* frame = DrawNode::create();
   box(frame, -w / 2 - kBorder, -h / 2 - kBorder, w / 2 + kBorder, h / 2 + kBorder,
       {0.94f, 0.96f, 0.97f, 1.0f});
-  box(frame, -w / 2, -h / 2, w / 2, h / 2, {0.05f, 0.08f, 0.16f, 1.0f});
+  // The panels' blue, on which the font's dark shadow shows as it does in the menus.
+  box(frame, -w / 2, -h / 2, w / 2, h / 2, {0.11f, 0.19f, 0.38f, 1.0f});
   label->setAnchorPoint({0.5f, 0.5f});
   frame->addChild(label);
   const Size visible = director.visibleSize();

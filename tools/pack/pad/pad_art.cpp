@@ -92,7 +92,8 @@ Shape icon(const std::string& name) {
   return circle(0, 0, 0);
 }
 
-// The lettering as one shape: each inked cell a square with softened corners.
+// The lettering as one shape: each inked cell a whole square of whole pixels, so that the
+// labels come out as sharp as the game's own text.
 Shape textShape(const Glyphs& glyphs, const std::string& s, float cx, float cy, float scale,
                 Box& box) {
   std::vector<std::array<std::string, 7>> letters;
@@ -101,8 +102,8 @@ Shape textShape(const Glyphs& glyphs, const std::string& s, float cx, float cy, 
     letters.push_back(g != glyphs.end() ? g->second : std::array<std::string, 7>{});
   }
   const float width = (6.0f * float(s.size()) - 1.0f) * scale;
-  const float left = cx - width / 2;
-  const float top = cy - 3.5f * scale;
+  const float left = std::floor(cx - width / 2);
+  const float top = std::floor(cy - 3.5f * scale);
   box = {left, top, left + width, top + 7 * scale};
   return [=](float x, float y) {
     const float u = (x - left) / scale, v = (y - top) / scale;
@@ -111,12 +112,7 @@ Shape textShape(const Glyphs& glyphs, const std::string& s, float cx, float cy, 
     const int col = int(u) - int(index) * 6;
     if (index >= letters.size() || col >= 5) return false;
     const std::string& row = letters[index][std::size_t(v)];
-    if (row.size() != 5 || row[std::size_t(col)] != 'X') return false;
-    const float fu = u - std::floor(u) - 0.5f, fv = v - std::floor(v) - 0.5f;
-    const float r = 0.3f, edge = 0.5f - r;
-    const float du = std::fmax(std::fabs(fu) - edge, 0.0f);
-    const float dv = std::fmax(std::fabs(fv) - edge, 0.0f);
-    return du * du + dv * dv <= r * r;
+    return row.size() == 5 && row[std::size_t(col)] == 'X';
   };
 }
 
