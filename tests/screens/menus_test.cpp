@@ -52,6 +52,19 @@ class Menus : public CanvasTest {
     canvas->Repaint();
     canvas->keyLatch = 0;
   }
+  // From play with two tanks and `energy` left, the cursor on the tank row and OK pressed:
+  // the frame that starts the refill.
+  void startTankRefill(int energy) {
+    canvas->progressBits = world::save::kUnplayedProgress;
+    canvas->tankCount = 2;
+    canvas->objects[0].energy() = energy;
+    openWeaponMenuFrom(S::kPlay, 30);
+    tap(canvas->bindUp);
+    ASSERT_EQ(canvas->weapon, 14);
+    press(canvas->keySelect);
+    canvas->Repaint();
+    release(canvas->keySelect);
+  }
   // A press that leaves for play: only its own frame runs, so no play frame follows.
   void leave(int code) {
     press(code);
@@ -281,15 +294,7 @@ TEST_F(Menus, TheDescriptionIsAbsentForThreeFramesAfterAMove) {
 // The refill's last frame reads the keys: with none held the latch of the OK that began
 // the refill is let go, so the first press after the panel is drawn again acts.
 TEST_F(Menus, TheRefillsLastFrameReadsTheKeys) {
-  canvas->progressBits = world::save::kUnplayedProgress;
-  canvas->tankCount = 2;
-  canvas->objects[0].energy() = 27;
-  openWeaponMenuFrom(S::kPlay, 30);
-  tap(canvas->bindUp);
-  ASSERT_EQ(canvas->weapon, 14);
-  press(canvas->keySelect);
-  canvas->Repaint();
-  release(canvas->keySelect);
+  startTankRefill(27);
   ASSERT_EQ(canvas->subState, 2);
   canvas->Repaint();
   ASSERT_EQ(canvas->objects[0].energy(), world::player::kFullEnergy);
@@ -302,15 +307,7 @@ TEST_F(Menus, TheRefillsLastFrameReadsTheKeys) {
 }
 
 TEST_F(Menus, TheTankRefillsOneUnitAFrame) {
-  canvas->progressBits = world::save::kUnplayedProgress;
-  canvas->tankCount = 2;
-  canvas->objects[0].energy() = 25;
-  openWeaponMenuFrom(S::kPlay, 30);
-  tap(canvas->bindUp);
-  ASSERT_EQ(canvas->weapon, 14);
-  press(canvas->keySelect);
-  canvas->Repaint();
-  release(canvas->keySelect);
+  startTankRefill(25);
   EXPECT_EQ(canvas->tankCount, 1);
   EXPECT_EQ(canvas->subState, 2);
   for (int e = 26; e <= world::player::kFullEnergy; ++e) {
