@@ -149,8 +149,11 @@ TEST(Program, AFileTheSystemRefusesIsOneLine) {
     args.push_back(testing_support::gamePath());
     args.insert(args.end(), row.args.begin(), row.args.end());
     const auto r = runProgram(args, {"XDG_CONFIG_HOME=" + t.file("config")});
-    if (r.status == 126 || r.err.find("error while loading") != std::string::npos) {
-      GTEST_SKIP() << "nobody cannot run the built game here: " << r.err;
+    // A checkout inside a folder only its owner may enter (a fresh clone under mktemp -d)
+    // keeps nobody from the game or from its pack.
+    if (r.status == 126 || r.err.find("error while loading") != std::string::npos ||
+        r.err.rfind("vantor: no data folder found", 0) == 0) {
+      GTEST_SKIP() << "nobody cannot run the built game or read its pack here: " << r.err;
     }
     EXPECT_EQ(r.status, row.status) << r.err;
     EXPECT_EQ(r.err, row.says);
