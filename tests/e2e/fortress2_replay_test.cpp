@@ -1,8 +1,8 @@
 // The committed runs of the second fortress map's stages: each replays hash for hash and
 // ends on the stage select with the stage's progress bit set and the next stage of the map
 // opened, all with the buster alone; the run through the teleporter room into one
-// refight and back; the last stage through the final ending to the title; and bosses
-// beating a player who only stands by the wall and fires.
+// refight and back; the last shelf's beam to the master; the last stage through the final ending to
+// the title; and bosses beating a player who only stands by the wall and fires.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -106,6 +106,18 @@ TEST(Fortress2Replays, ARefightWonLeadsBackToTheTeleporterRoom) {
     EXPECT_EQ(testing_support::dumpItem(state, "bossBeaten", k), k == kBeatenRefight ? 1 : 0)
         << "refight " << k;
   EXPECT_EQ(testing_support::dumpItem(state, "player", kPlayerEnergyField), kFullEnergy);
+}
+
+constexpr int kMasterHall = 177;
+constexpr int kBossFightState = 110;
+
+// Up the last shelf's ladder and onto its pads: standing at (120, 80) beams the player to
+// the master's hall, and the fight there begins.
+TEST(Fortress2Replays, TheLastShelfsPadsBeamThePlayerToTheMaster) {
+  const ReplayEnd end = replayToEnd("shelf176");
+  ASSERT_EQ(end.run.status, 0) << end.run.err;
+  EXPECT_EQ(dumpInt(end.state, "mapNo"), kMasterHall);
+  EXPECT_EQ(dumpInt(end.state, "gameState"), kBossFightState);
 }
 
 constexpr int kFinalEndingState = 205;
