@@ -126,18 +126,18 @@ TEST(Fortress2Replays, TheLastStageEndsInTheFinalEndingAndTheTitle) {
     int gameState;
     int mapNo;       // -1: not checked
     int splitShown;  // script variable 117; -1: not checked
-  } checkpoints[] = {{"the ending's first room", 1353, kFinalEndingState, 189, 0},
-                     {"the ending's second room", 1533, kFinalEndingState, 190, 0},
-                     {"the second room's split picture", 1693, kFinalEndingState, 190, 1},
-                     {"the last card's still picture", 1783, kCardStillState, 196, -1},
-                     {"the last card, the scene again", 1853, kFinalEndingState, 196, 0},
-                     {"the title", 1932, kTitleState, -1, -1}};
+  } checkpoints[] = {{"the ending's first room", 1435, kFinalEndingState, 189, 0},
+                     {"the ending's second room", 1615, kFinalEndingState, 190, 0},
+                     {"the second room's split picture", 1775, kFinalEndingState, 190, 1},
+                     {"the last card's still picture", 1865, kCardStillState, 196, -1},
+                     {"the last card, the scene again", 1935, kFinalEndingState, 196, 0},
+                     {"the title", 2014, kTitleState, -1, -1}};
   std::vector<int> frames;
   for (const auto& c : checkpoints) frames.push_back(c.frame);
   const auto r = testing_support::verifyWithDumps(
       std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/fortress/stage15_ending.txt", frames, t.path(),
-      {"--screen-shot", t.file("shore.png") + "@1533", "--screen-shot",
-       t.file("split.png") + "@1693"});
+      {"--screen-shot", t.file("shore.png") + "@1615", "--screen-shot",
+       t.file("split.png") + "@1775"});
   ASSERT_EQ(r.run.status, 0) << r.run.err;
   for (std::size_t k = 0; k < std::size(checkpoints); ++k) {
     const auto& c = checkpoints[k];
