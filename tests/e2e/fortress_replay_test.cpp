@@ -101,7 +101,7 @@ const FortressRun kRuns[] = {
       {"the sluice", 1040, kPlay, 8, 100, kOpens8},
       {"the gatehouse", 1150, kPlay, 8, 101, kOpens8},
       {"the warden's fight", 1400, kBossFight, 8, 102, kOpens8},
-      {"cleared: the stage select", 1670, kStageSelect, 9, 0, kOpens9}}},
+      {"cleared: the stage select", 1730, kStageSelect, 9, 0, kOpens9}}},
     // A player who only stands by the boss room's door and fires loses: the boss's attacks
     // reach the door, and the player falls first.
     {"stand8",
