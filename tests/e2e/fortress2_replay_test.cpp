@@ -1,8 +1,8 @@
 // The committed runs of the second fortress map's stages: each replays hash for hash and
 // ends on the stage select with the stage's progress bit set and the next stage of the map
 // opened, all with the buster alone; the run through the teleporter room into one
-// refight and back; the last stage through the final ending to the title; and bosses
-// beating a player who only stands by the wall and fires.
+// refight and back; the last shelf's beam to the master; the last stage through the final ending to
+// the title; and bosses beating a player who only stands by the wall and fires.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -108,6 +108,18 @@ TEST(Fortress2Replays, ARefightWonLeadsBackToTheTeleporterRoom) {
   EXPECT_EQ(testing_support::dumpItem(state, "player", kPlayerEnergyField), kFullEnergy);
 }
 
+constexpr int kMasterHall = 177;
+constexpr int kBossFightState = 110;
+
+// Up the last shelf's ladder and onto its pads: standing at (120, 80) beams the player to
+// the master's hall, and the fight there begins.
+TEST(Fortress2Replays, TheLastShelfsPadsBeamThePlayerToTheMaster) {
+  const ReplayEnd end = replayToEnd("shelf176");
+  ASSERT_EQ(end.run.status, 0) << end.run.err;
+  EXPECT_EQ(dumpInt(end.state, "mapNo"), kMasterHall);
+  EXPECT_EQ(dumpInt(end.state, "gameState"), kBossFightState);
+}
+
 constexpr int kFinalEndingState = 205;
 constexpr int kTitleState = 5;
 
@@ -126,18 +138,18 @@ TEST(Fortress2Replays, TheLastStageEndsInTheFinalEndingAndTheTitle) {
     int gameState;
     int mapNo;       // -1: not checked
     int splitShown;  // script variable 117; -1: not checked
-  } checkpoints[] = {{"the ending's first room", 1353, kFinalEndingState, 189, 0},
-                     {"the ending's second room", 1533, kFinalEndingState, 190, 0},
-                     {"the second room's split picture", 1693, kFinalEndingState, 190, 1},
-                     {"the last card's still picture", 1783, kCardStillState, 196, -1},
-                     {"the last card, the scene again", 1853, kFinalEndingState, 196, 0},
-                     {"the title", 1932, kTitleState, -1, -1}};
+  } checkpoints[] = {{"the ending's first room", 1433, kFinalEndingState, 189, 0},
+                     {"the ending's second room", 1613, kFinalEndingState, 190, 0},
+                     {"the second room's split picture", 1773, kFinalEndingState, 190, 1},
+                     {"the last card's still picture", 1863, kCardStillState, 196, -1},
+                     {"the last card, the scene again", 1933, kFinalEndingState, 196, 0},
+                     {"the title", 2012, kTitleState, -1, -1}};
   std::vector<int> frames;
   for (const auto& c : checkpoints) frames.push_back(c.frame);
   const auto r = testing_support::verifyWithDumps(
       std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/fortress/stage15_ending.txt", frames, t.path(),
-      {"--screen-shot", t.file("shore.png") + "@1533", "--screen-shot",
-       t.file("split.png") + "@1693"});
+      {"--screen-shot", t.file("shore.png") + "@1613", "--screen-shot",
+       t.file("split.png") + "@1773"});
   ASSERT_EQ(r.run.status, 0) << r.run.err;
   for (std::size_t k = 0; k < std::size(checkpoints); ++k) {
     const auto& c = checkpoints[k];

@@ -25,9 +25,9 @@ constexpr int kBossEnergyVar = 38;
 constexpr int kBossAliveVar = 104;
 constexpr int kStage0Cleared = 1 << 10;
 // Frames of the run's last part.
-constexpr int kStage0BeamOut = 2985;
-constexpr int kStage0WeaponGet = 3001;
-constexpr int kStage0End = 3030;
+constexpr int kStage0BeamOut = 3062;
+constexpr int kStage0WeaponGet = 3078;
+constexpr int kStage0End = 3108;
 
 struct Stage0Moment {
   const char* name;

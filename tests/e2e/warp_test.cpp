@@ -92,7 +92,7 @@ TEST(Warp, AStageClearedFromAWarpOnlyAddsItsBitToGameFileA) {
   constexpr std::uint32_t kFileB = 0x4123;
   t.write("save/scratchpad", saveBlock(kSevenBosses, 3, kFileB));
   t.write("boss.txt", bossFightEvents());
-  auto r = runProgram({testing_support::gamePath(), "--headless", "--frames", "700", "--save-dir",
+  auto r = runProgram({testing_support::gamePath(), "--headless", "--frames", "740", "--save-dir",
                        t.file("save"), "--warp", "0:16", "--input", t.file("boss.txt")});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string saved = readText(t.file("save/scratchpad"));
