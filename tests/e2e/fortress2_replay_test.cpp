@@ -67,6 +67,42 @@ TEST(Fortress2Replays, EachStageIsClearedAndOpensTheNext) {
   }
 }
 
+constexpr int kPlayState = 20;
+constexpr int kBossIntroState = 100;
+constexpr int kBossFightState = 110;
+
+// A stage's committed run enters every room of its map run once and in order, from the
+// first map to the boss room: no room of the run is a side hall nobody sees. The state is
+// looked at every 16 frames, less than any room of the run takes to cross.
+TEST(Fortress2Replays, AStageRunEntersEveryRoomOfItsMapRunInOrder) {
+  struct FullRun {
+    const char* replay;
+    int firstMap;
+    int bossMap;
+  };
+  const FullRun runs[] = {{"stage13", 145, 157}};
+  constexpr int kEvery = 16;
+  constexpr int kLongestRun = 6000;
+  for (const FullRun& f : runs) {
+    std::vector<int> frames;
+    for (int frame = kEvery; frame <= kLongestRun; frame += kEvery) frames.push_back(frame);
+    const std::vector<std::string> dumps = testing_support::verifiedDumps(
+        std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/fortress/" + f.replay + ".txt", frames);
+    std::vector<int> entered;
+    for (const std::string& state : dumps) {
+      if (state.empty()) continue;
+      const int gameState = dumpInt(state, "gameState");
+      if (gameState != kPlayState && gameState != kBossIntroState && gameState != kBossFightState)
+        continue;
+      const int map = dumpInt(state, "mapNo");
+      if (entered.empty() || entered.back() != map) entered.push_back(map);
+    }
+    std::vector<int> expected;
+    for (int map = f.firstMap; map <= f.bossMap; ++map) expected.push_back(map);
+    EXPECT_EQ(entered, expected) << f.replay;
+  }
+}
+
 constexpr int kContinueState = 210;
 
 // Standing by the far wall of a boss room and only firing loses to the second fortress's
@@ -88,7 +124,6 @@ TEST(Fortress2Replays, StandingByTheWallAndOnlyFiringLoses) {
 }
 
 constexpr int kTeleporterRoom = 167;
-constexpr int kPlayState = 20;
 constexpr int kPlayerEnergyField = 33;
 constexpr int kFullEnergy = 28;
 
@@ -109,7 +144,6 @@ TEST(Fortress2Replays, ARefightWonLeadsBackToTheTeleporterRoom) {
 }
 
 constexpr int kMasterHall = 177;
-constexpr int kBossFightState = 110;
 
 // Up the last shelf's ladder and onto its pads: standing at (120, 80) beams the player to
 // the master's hall, and the fight there begins.
