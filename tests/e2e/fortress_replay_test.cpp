@@ -1,5 +1,6 @@
 // The committed runs of the fortresses: the committed saves opening the fortress maps
-// from the title, each stage cleared from its first map, and the scene after the keep.
+// from the title, each stage cleared from its first map, the scene after the keep, and
+// stage 14 through every room of its run to a teleporter.
 // Each replays hash for hash; the checkpoints say where the run must stand on the way.
 #include <gtest/gtest.h>
 
@@ -48,6 +49,9 @@ constexpr int kOpens8 = kAllBosses;
 constexpr int kOpens9 = kOpens8 | 1 << 15;
 constexpr int kOpens10 = kOpens9 | 1 << 16;
 constexpr int kOpens11 = kOpens10 | 1 << 17;
+// The second map's stage 14 opens with stages 12 and 13 cleared as well.
+constexpr int kKeepOpened = kFirstFortress | 1 << 19 | 1 << 20;
+constexpr int kRefightEntry = 100;
 
 // The save block a replay starts from, as the hex digits of its "#setting save" line.
 std::string savedBlock(const std::string& replay) {
@@ -101,7 +105,7 @@ const FortressRun kRuns[] = {
       {"the sluice", 1040, kPlay, 8, 100, kOpens8},
       {"the gatehouse", 1150, kPlay, 8, 101, kOpens8},
       {"the warden's fight", 1400, kBossFight, 8, 102, kOpens8},
-      {"cleared: the stage select", 1670, kStageSelect, 9, 0, kOpens9}}},
+      {"cleared: the stage select", 1730, kStageSelect, 9, 0, kOpens9}}},
     // A player who only stands by the boss room's door and fires loses: the boss's attacks
     // reach the door, and the player falls first.
     {"stand8",
@@ -154,6 +158,18 @@ const FortressRun kRuns[] = {
     {"stand11",
      {{"the lord's fight", 200, kBossFight, 11, 133, kOpens11},
       {"the lord still stands: the continue screen", 500, kContinue, 11, kContinueMap, kOpens11}}},
+    {"stage14",
+     {{"the gate hall", 150, kPlay, 14, 158, kKeepOpened},
+      {"the lift hall", 450, kPlay, 14, 159, kKeepOpened},
+      {"the well's foot", 650, kPlay, 14, 160, kKeepOpened},
+      {"the well's crown", 800, kPlay, 14, 161, kKeepOpened},
+      {"the plate gallery", 1100, kPlay, 14, 162, kKeepOpened},
+      {"the beam shelf", 1400, kPlay, 14, 163, kKeepOpened},
+      {"the inner hall, beamed to", 1700, kPlay, 14, 164, kKeepOpened},
+      {"the descent", 1850, kPlay, 14, 165, kKeepOpened},
+      {"the last gallery", 2100, kPlay, 14, 166, kKeepOpened},
+      {"the teleporter room", 2300, kPlay, 14, 167, kKeepOpened},
+      {"its left floor pad: stage 2's boss again", 2390, kRefightEntry, 14, 170, kKeepOpened}}},
 };
 
 // One case per run, so that the runs replay side by side.
