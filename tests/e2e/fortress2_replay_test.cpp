@@ -1,8 +1,8 @@
 // The committed runs of the second fortress map's stages: each replays hash for hash and
 // ends on the stage select with the stage's progress bit set and the next stage of the map
 // opened, all with the buster alone; the run through the teleporter room into one
-// refight and back; the last stage through the final ending to the title; and bosses
-// beating a player who only stands by the wall and fires.
+// refight and back; the last shelf's beam to the master; the last stage through the final ending to
+// the title; and bosses beating a player who only stands by the wall and fires.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -67,6 +67,42 @@ TEST(Fortress2Replays, EachStageIsClearedAndOpensTheNext) {
   }
 }
 
+constexpr int kPlayState = 20;
+constexpr int kBossIntroState = 100;
+constexpr int kBossFightState = 110;
+
+// A stage's committed run enters every room of its map run once and in order, from the
+// first map to the boss room: no room of the run is a side hall nobody sees. The state is
+// looked at every 16 frames, less than any room of the run takes to cross.
+TEST(Fortress2Replays, AStageRunEntersEveryRoomOfItsMapRunInOrder) {
+  struct FullRun {
+    const char* replay;
+    int firstMap;
+    int bossMap;
+  };
+  const FullRun runs[] = {{"stage13", 145, 157}};
+  constexpr int kEvery = 16;
+  constexpr int kLongestRun = 6000;
+  for (const FullRun& f : runs) {
+    std::vector<int> frames;
+    for (int frame = kEvery; frame <= kLongestRun; frame += kEvery) frames.push_back(frame);
+    const std::vector<std::string> dumps = testing_support::verifiedDumps(
+        std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/fortress/" + f.replay + ".txt", frames);
+    std::vector<int> entered;
+    for (const std::string& state : dumps) {
+      if (state.empty()) continue;
+      const int gameState = dumpInt(state, "gameState");
+      if (gameState != kPlayState && gameState != kBossIntroState && gameState != kBossFightState)
+        continue;
+      const int map = dumpInt(state, "mapNo");
+      if (entered.empty() || entered.back() != map) entered.push_back(map);
+    }
+    std::vector<int> expected;
+    for (int map = f.firstMap; map <= f.bossMap; ++map) expected.push_back(map);
+    EXPECT_EQ(entered, expected) << f.replay;
+  }
+}
+
 constexpr int kContinueState = 210;
 
 // Standing by the far wall of a boss room and only firing loses to the second fortress's
@@ -88,7 +124,6 @@ TEST(Fortress2Replays, StandingByTheWallAndOnlyFiringLoses) {
 }
 
 constexpr int kTeleporterRoom = 167;
-constexpr int kPlayState = 20;
 constexpr int kPlayerEnergyField = 33;
 constexpr int kFullEnergy = 28;
 
@@ -106,6 +141,17 @@ TEST(Fortress2Replays, ARefightWonLeadsBackToTheTeleporterRoom) {
     EXPECT_EQ(testing_support::dumpItem(state, "bossBeaten", k), k == kBeatenRefight ? 1 : 0)
         << "refight " << k;
   EXPECT_EQ(testing_support::dumpItem(state, "player", kPlayerEnergyField), kFullEnergy);
+}
+
+constexpr int kMasterHall = 177;
+
+// Up the last shelf's ladder and onto its pads: standing at (120, 80) beams the player to
+// the master's hall, and the fight there begins.
+TEST(Fortress2Replays, TheLastShelfsPadsBeamThePlayerToTheMaster) {
+  const ReplayEnd end = replayToEnd("shelf176");
+  ASSERT_EQ(end.run.status, 0) << end.run.err;
+  EXPECT_EQ(dumpInt(end.state, "mapNo"), kMasterHall);
+  EXPECT_EQ(dumpInt(end.state, "gameState"), kBossFightState);
 }
 
 constexpr int kFinalEndingState = 205;
@@ -126,18 +172,18 @@ TEST(Fortress2Replays, TheLastStageEndsInTheFinalEndingAndTheTitle) {
     int gameState;
     int mapNo;       // -1: not checked
     int splitShown;  // script variable 117; -1: not checked
-  } checkpoints[] = {{"the ending's first room", 1433, kFinalEndingState, 189, 0},
-                     {"the ending's second room", 1613, kFinalEndingState, 190, 0},
-                     {"the second room's split picture", 1773, kFinalEndingState, 190, 1},
-                     {"the last card's still picture", 1863, kCardStillState, 196, -1},
-                     {"the last card, the scene again", 1933, kFinalEndingState, 196, 0},
-                     {"the title", 2012, kTitleState, -1, -1}};
+  } checkpoints[] = {{"the ending's first room", 1357, kFinalEndingState, 189, 0},
+                     {"the ending's second room", 1537, kFinalEndingState, 190, 0},
+                     {"the second room's split picture", 1697, kFinalEndingState, 190, 1},
+                     {"the last card's still picture", 1787, kCardStillState, 196, -1},
+                     {"the last card, the scene again", 1857, kFinalEndingState, 196, 0},
+                     {"the title", 1936, kTitleState, -1, -1}};
   std::vector<int> frames;
   for (const auto& c : checkpoints) frames.push_back(c.frame);
   const auto r = testing_support::verifyWithDumps(
       std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/fortress/stage15_ending.txt", frames, t.path(),
-      {"--screen-shot", t.file("shore.png") + "@1613", "--screen-shot",
-       t.file("split.png") + "@1773"});
+      {"--screen-shot", t.file("shore.png") + "@1537", "--screen-shot",
+       t.file("split.png") + "@1697"});
   ASSERT_EQ(r.run.status, 0) << r.run.err;
   for (std::size_t k = 0; k < std::size(checkpoints); ++k) {
     const auto& c = checkpoints[k];

@@ -1,5 +1,6 @@
 // The committed runs of the fortresses: the committed saves opening the fortress maps
-// from the title, each stage cleared from its first map, and the scene after the keep.
+// from the title, each stage cleared from its first map, the scene after the keep, and
+// stage 14 through every room of its run to a teleporter.
 // Each replays hash for hash; the checkpoints say where the run must stand on the way.
 #include <gtest/gtest.h>
 
@@ -48,6 +49,9 @@ constexpr int kOpens8 = kAllBosses;
 constexpr int kOpens9 = kOpens8 | 1 << 15;
 constexpr int kOpens10 = kOpens9 | 1 << 16;
 constexpr int kOpens11 = kOpens10 | 1 << 17;
+// The second map's stage 14 opens with stages 12 and 13 cleared as well.
+constexpr int kKeepOpened = kFirstFortress | 1 << 19 | 1 << 20;
+constexpr int kRefightEntry = 100;
 
 // The save block a replay starts from, as the hex digits of its "#setting save" line.
 std::string savedBlock(const std::string& replay) {
@@ -101,7 +105,7 @@ const FortressRun kRuns[] = {
       {"the sluice", 1040, kPlay, 8, 100, kOpens8},
       {"the gatehouse", 1150, kPlay, 8, 101, kOpens8},
       {"the warden's fight", 1400, kBossFight, 8, 102, kOpens8},
-      {"cleared: the stage select", 1670, kStageSelect, 9, 0, kOpens9}}},
+      {"cleared: the stage select", 1730, kStageSelect, 9, 0, kOpens9}}},
     // A player who only stands by the boss room's door and fires loses: the boss's attacks
     // reach the door, and the player falls first.
     {"stand8",
@@ -114,23 +118,23 @@ const FortressRun kRuns[] = {
       {"the crane pit", 560, kPlay, 9, 106, kOpens9},
       {"the rack shaft", 740, kPlay, 9, 107, kOpens9},
       {"the grate walk", 870, kPlay, 9, 108, kOpens9},
-      {"the quench shaft", 935, kPlay, 9, 109, kOpens9},
-      {"the forge floor", 1150, kPlay, 9, 110, kOpens9},
-      {"the two galleries", 1400, kPlay, 9, 111, kOpens9},
-      {"the armourer's antechamber", 1520, kPlay, 9, 112, kOpens9},
-      {"the armourer's fight", 1800, kBossFight, 9, 113, kOpens9},
-      {"cleared: the stage select", 2080, kStageSelect, 10, 0, kOpens10}}},
+      {"the quench shaft", 950, kPlay, 9, 109, kOpens9},
+      {"the forge floor", 1300, kPlay, 9, 110, kOpens9},
+      {"the two galleries", 1580, kPlay, 9, 111, kOpens9},
+      {"the armourer's antechamber", 1700, kPlay, 9, 112, kOpens9},
+      {"the armourer's fight", 1950, kBossFight, 9, 113, kOpens9},
+      {"cleared: the stage select", 2230, kStageSelect, 10, 0, kOpens10}}},
     {"stand9",
      {{"the armourer's fight", 200, kBossFight, 9, 113, kOpens9},
       {"the armourer still stands: the continue screen", 470, kContinue, 9, kContinueMap,
        kOpens9}}},
     {"stage10",
      {{"the spike bed at the tower's foot", 150, kPlay, 10, 114, kOpens10},
-      {"the spike well and the flights", 260, kPlay, 10, 115, kOpens10},
-      {"the gallery below the bridge", 370, kPlay, 10, 116, kOpens10},
-      {"the bridge between the spires", 460, kPlay, 10, 117, kOpens10},
-      {"the signal keeper's fight", 700, kBossFight, 10, 118, kOpens10},
-      {"cleared: the stage select", 1050, kStageSelect, 11, 0, kOpens11}}},
+      {"the spike well and the flights", 300, kPlay, 10, 115, kOpens10},
+      {"the lamp gallery", 500, kPlay, 10, 116, kOpens10},
+      {"the bridge between the spires", 800, kPlay, 10, 117, kOpens10},
+      {"the signal keeper's fight", 1300, kBossFight, 10, 118, kOpens10},
+      {"cleared: the stage select", 1700, kStageSelect, 11, 0, kOpens11}}},
     {"stand10",
      {{"the signal keeper's fight", 200, kBossFight, 10, 118, kOpens10},
       {"the keeper still stands: the continue screen", 500, kContinue, 10, kContinueMap,
@@ -157,6 +161,18 @@ const FortressRun kRuns[] = {
     {"stand11",
      {{"the lord's fight", 200, kBossFight, 11, 133, kOpens11},
       {"the lord still stands: the continue screen", 500, kContinue, 11, kContinueMap, kOpens11}}},
+    {"stage14",
+     {{"the gate hall", 150, kPlay, 14, 158, kKeepOpened},
+      {"the lift hall", 450, kPlay, 14, 159, kKeepOpened},
+      {"the well's foot", 650, kPlay, 14, 160, kKeepOpened},
+      {"the well's crown", 800, kPlay, 14, 161, kKeepOpened},
+      {"the plate gallery", 1100, kPlay, 14, 162, kKeepOpened},
+      {"the beam shelf", 1400, kPlay, 14, 163, kKeepOpened},
+      {"the inner hall, beamed to", 1700, kPlay, 14, 164, kKeepOpened},
+      {"the descent", 1850, kPlay, 14, 165, kKeepOpened},
+      {"the last gallery", 2100, kPlay, 14, 166, kKeepOpened},
+      {"the teleporter room", 2300, kPlay, 14, 167, kKeepOpened},
+      {"its left floor pad: stage 2's boss again", 2390, kRefightEntry, 14, 170, kKeepOpened}}},
 };
 
 // One case per run, so that the runs replay side by side.

@@ -55,9 +55,9 @@ std::vector<std::string> checkLifts(const std::string& replay,
 TEST(LiftWeaponReplays, TheBoardLiftsThePlayerOntoTheRockAboveTheQuarryMouth) {
   // The rock's top is 64 pixels above the floor; a jump from the floor rises 54.
   const std::vector<LiftMoment> moments = {
-      {"the board hovering, the player jumping for it", 490, 9, 112, 372, kAnywhere},
-      {"riding the board up beside the rock: the ride drains it", 516, 9, 101, 376, 120},
-      {"leapt off the board: standing on the rock", 536, 9, 100, 424, 128},
+      {"the board hovering, the player jumping for it", 484, 9, 112, 340, kAnywhere},
+      {"riding the board up beside the rock: the ride drains it", 510, 9, 101, 344, 120},
+      {"leapt off the board: standing on the rock", 530, 9, 100, 392, 128},
   };
   const std::vector<std::string> dumps = checkLifts("sky_board", moments);
   if (dumps.empty()) return;
@@ -72,12 +72,12 @@ TEST(LiftWeaponReplays, TheCoilThrowsThePlayerHighAndItsShotsBreakWhatComesOn) {
   constexpr int kGeodeClass = 75;
   constexpr int kWalkerClass = 10;
   const std::vector<LiftMoment> moments = {
-      {"the coil called, the player on the crates", 440, 5, 112, 348, 176},
-      {"thrown off the coil onto the rock", 488, 5, 104, 404, 128},
-      {"down past the geode, firing at it", 574, 5, 104, 448, 192},
-      {"the geode broken", 596, 5, 104, 448, 192},
-      {"turned on the walker", 610, 5, 104, 452, 192},
-      {"the walker down", 624, 5, 104, 452, 192},
+      {"the coil called, the player on the crates", 434, 5, 112, 316, 176},
+      {"thrown off the coil onto the rock", 482, 5, 104, 372, 128},
+      {"down past the geode, firing at it", 568, 5, 104, 416, 192},
+      {"the geode broken", 590, 5, 104, 416, 192},
+      {"turned on the walker", 604, 5, 104, 420, 192},
+      {"the walker down", 618, 5, 104, 420, 192},
   };
   const std::vector<std::string> dumps = checkLifts("coil", moments);
   if (dumps.empty()) return;
@@ -98,12 +98,12 @@ TEST(LiftWeaponReplays, TheBalloonsCarryThePlayerUpAndNoMoreThanThreeAreOut) {
     int balloons;  // out, of the three balloon motions together
   };
   const BalloonMoment moments[] = {
-      {{"the first balloon up beside the crates", 444, 13, 104, 348, 176}, 1},
-      {{"riding the balloon up", 476, 13, 104, 364, 115}, 1},
-      {{"stepped off onto the rock", 488, 13, 104, 396, 128}, 1},
-      {{"three out: the fourth press placed nothing", 566, 13, 88, 396, 128}, 3},
-      {{"the first drifted off the top", 622, 13, 88, 396, 128}, 2},
-      {{"and the next press placed one again", 634, 13, 80, 396, 128}, 3},
+      {{"the first balloon up beside the crates", 438, 13, 104, 316, 176}, 1},
+      {{"riding the balloon up", 470, 13, 104, 332, 115}, 1},
+      {{"stepped off onto the rock", 482, 13, 104, 364, 128}, 1},
+      {{"three out: the fourth press placed nothing", 560, 13, 88, 364, 128}, 3},
+      {{"the first drifted off the top", 616, 13, 88, 364, 128}, 2},
+      {{"and the next press placed one again", 628, 13, 80, 364, 128}, 3},
   };
   std::vector<LiftMoment> lifts;
   for (const BalloonMoment& m : moments) lifts.push_back(m.at);
@@ -117,7 +117,7 @@ TEST(LiftWeaponReplays, TheBalloonsCarryThePlayerUpAndNoMoreThanThreeAreOut) {
 
 // The wire bites the underside of the girder walk in stage 6's shaft, 96 pixels over the
 // floor, and holds the player hanging under it; the jump from the hang lands on the girder,
-// and the walk along it reaches the tank.
+// and the walk back along it reaches the tank.
 TEST(LiftWeaponReplays, TheWireHoistsThePlayerUnderTheGirderAndTheJumpClimbsOntoIt) {
   constexpr int kHanging = 2;
   struct WireMoment {
@@ -126,11 +126,11 @@ TEST(LiftWeaponReplays, TheWireHoistsThePlayerUnderTheGirderAndTheJumpClimbsOnto
     int tanks;
   };
   const WireMoment moments[] = {
-      {{"the wire picked, under the girder", 778, 11, 112, 192, 192}, 0, 0},
-      {{"the wire bit and reels the player in", 790, 11, 104, 192, 160}, 3, 0},
-      {{"hanging under the girder", 798, 11, 104, 192, 144}, kHanging, 0},
-      {{"the jump from the hang came down on the girder", 816, 11, 104, 256, 96}, 0, 0},
-      {{"along the girder to the tank", 846, 11, 104, 376, 96}, 0, 1},
+      {{"the wire picked, under the girder", 854, 11, 112, 484, 192}, 0, 0},
+      {{"the wire bit and reels the player in", 866, 11, 104, 484, 160}, 3, 0},
+      {{"hanging under the girder", 874, 11, 104, 484, 144}, kHanging, 0},
+      {{"the jump from the hang came down on the girder", 888, 11, 104, 436, 96}, 0, 0},
+      {{"back along the girder to the tank", 900, 11, 104, 404, 96}, 0, 1},
   };
   std::vector<LiftMoment> lifts;
   for (const WireMoment& m : moments) lifts.push_back(m.at);

@@ -25,9 +25,9 @@ constexpr int kBossEnergyVar = 38;
 constexpr int kBossAliveVar = 104;
 constexpr int kStage0Cleared = 1 << 10;
 // Frames of the run's last part.
-constexpr int kStage0BeamOut = 3062;
-constexpr int kStage0WeaponGet = 3078;
-constexpr int kStage0End = 3108;
+constexpr int kStage0BeamOut = 3089;
+constexpr int kStage0WeaponGet = 3105;
+constexpr int kStage0End = 3135;
 
 struct Stage0Moment {
   const char* name;
@@ -42,11 +42,11 @@ constexpr Stage0Moment kStage0Moments[] = {
     {"on the ladder up to the girder walk", 370, 20, 2},
     {"riding the lift over the pit", 670, 20, 3},
     {"on the first plate over the ditch", 930, 20, 5},
-    {"sliding under the clock works' housing", 1636, 20, 9},
-    {"the charge held in the last hall", 2520, 20, 15},
-    {"the charged shot fired", 2521, 20, 15},
-    {"the door shut, the bar filling", 2575, 100, 16},
-    {"the fight begins", 2600, 110, 16},
+    {"sliding under the clock works' housing", 1663, 20, 9},
+    {"the charge held in the last hall", 2547, 20, 15},
+    {"the charged shot fired", 2548, 20, 15},
+    {"the door shut, the bar filling", 2602, 100, 16},
+    {"the fight begins", 2627, 110, 16},
     {"the boss down, the beam-out", kStage0BeamOut, 140, 16},
     {"the weapon won", kStage0WeaponGet, 120, 185},
     {"the stage select", kStage0End, 50, 0},

@@ -37,7 +37,7 @@ struct RaisedStart {
 };
 constexpr RaisedStart kRaisedStarts[] = {{8, 160},  {9, 160},  {19, 144}, {21, 80},
                                          {22, 144}, {25, 176}, {27, 112}, {28, 112},
-                                         {31, 32},  {32, 160}, {33, 160}, {73, 160}};
+                                         {31, 48},  {32, 160}, {33, 160}, {73, 160}};
 constexpr int kFloorY = 192;
 
 int startY(int map) {
