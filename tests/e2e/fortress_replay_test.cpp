@@ -156,7 +156,7 @@ const FortressRun kRuns[] = {
       {"the lord's anteroom", 2350, kPlay, 11, 132, kOpens11},
       {"the lord's fight", 2500, kBossFight, 11, 133, kOpens11},
       {"the scene after the keep", 3000, kKeepScene, kSceneStage, 187, kFirstFortress},
-      {"the scene over by itself: the stage select", 3240, kStageSelect, kSceneStage, 0,
+      {"the scene over by itself: the stage select", 3200, kStageSelect, kSceneStage, 0,
        kFirstFortress}}},
     {"stand11",
      {{"the lord's fight", 200, kBossFight, 11, 133, kOpens11},
