@@ -123,7 +123,7 @@ const FortressRun kRuns[] = {
       {"the two galleries", 1580, kPlay, 9, 111, kOpens9},
       {"the armourer's antechamber", 1700, kPlay, 9, 112, kOpens9},
       {"the armourer's fight", 1950, kBossFight, 9, 113, kOpens9},
-      {"cleared: the stage select", 2230, kStageSelect, 10, 0, kOpens10}}},
+      {"cleared: the stage select", 2700, kStageSelect, 10, 0, kOpens10}}},
     {"stand9",
      {{"the armourer's fight", 200, kBossFight, 9, 113, kOpens9},
       {"the armourer still stands: the continue screen", 470, kContinue, 9, kContinueMap,
