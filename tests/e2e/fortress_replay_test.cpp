@@ -134,7 +134,7 @@ const FortressRun kRuns[] = {
       {"the lamp gallery", 500, kPlay, 10, 116, kOpens10},
       {"the bridge between the spires", 800, kPlay, 10, 117, kOpens10},
       {"the signal keeper's fight", 1300, kBossFight, 10, 118, kOpens10},
-      {"cleared: the stage select", 1700, kStageSelect, 11, 0, kOpens11}}},
+      {"cleared: the stage select", 1440, kStageSelect, 11, 0, kOpens11}}},
     {"stand10",
      {{"the signal keeper's fight", 200, kBossFight, 10, 118, kOpens10},
       {"the keeper still stands: the continue screen", 500, kContinue, 10, kContinueMap,
