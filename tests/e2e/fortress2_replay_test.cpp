@@ -172,18 +172,18 @@ TEST(Fortress2Replays, TheLastStageEndsInTheFinalEndingAndTheTitle) {
     int gameState;
     int mapNo;       // -1: not checked
     int splitShown;  // script variable 117; -1: not checked
-  } checkpoints[] = {{"the ending's first room", 1357, kFinalEndingState, 189, 0},
-                     {"the ending's second room", 1537, kFinalEndingState, 190, 0},
-                     {"the second room's split picture", 1697, kFinalEndingState, 190, 1},
-                     {"the last card's still picture", 1787, kCardStillState, 196, -1},
-                     {"the last card, the scene again", 1857, kFinalEndingState, 196, 0},
-                     {"the title", 1936, kTitleState, -1, -1}};
+  } checkpoints[] = {{"the ending's first room", 1464, kFinalEndingState, 189, 0},
+                     {"the ending's second room", 1644, kFinalEndingState, 190, 0},
+                     {"the second room's split picture", 1804, kFinalEndingState, 190, 1},
+                     {"the last card's still picture", 1894, kCardStillState, 196, -1},
+                     {"the last card, the scene again", 1964, kFinalEndingState, 196, 0},
+                     {"the title", 2043, kTitleState, -1, -1}};
   std::vector<int> frames;
   for (const auto& c : checkpoints) frames.push_back(c.frame);
   const auto r = testing_support::verifyWithDumps(
       std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/fortress/stage15_ending.txt", frames, t.path(),
-      {"--screen-shot", t.file("shore.png") + "@1537", "--screen-shot",
-       t.file("split.png") + "@1697"});
+      {"--screen-shot", t.file("shore.png") + "@1644", "--screen-shot",
+       t.file("split.png") + "@1804"});
   ASSERT_EQ(r.run.status, 0) << r.run.err;
   for (std::size_t k = 0; k < std::size(checkpoints); ++k) {
     const auto& c = checkpoints[k];
