@@ -25,11 +25,9 @@ TEST(OpenBossRooms, HoldingLeftStopsAtTheRoomsLeftEdge) {
   };
   const Room rooms[] = {{8, 102}, {9, 113}, {11, 133}, {12, 144}, {13, 157}};
   // The last fortress stage's stand starts from a save that has opened every fortress stage.
-  const std::string stand =
-      readText(std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/fortress/stand15.txt");
-  const std::size_t at = stand.find("#setting save ");
-  ASSERT_NE(at, std::string::npos);
-  const std::string save = stand.substr(at, stand.find('\n', at) - at);
+  const std::string save = testing_support::replaySaveLine(std::string(VANTOR_SOURCE_DIR) +
+                                                           "/tests/e2e/fortress/stand15.txt");
+  ASSERT_FALSE(save.empty());
   for (const Room& r : rooms) {
     TempDir t;
     // The fight is on by frame 200; sixty frames of left cross the room twice over.

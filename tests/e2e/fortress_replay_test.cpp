@@ -55,11 +55,8 @@ constexpr int kRefightEntry = 100;
 
 // The save block a replay starts from, as the hex digits of its "#setting save" line.
 std::string savedBlock(const std::string& replay) {
-  const std::string text = readText(replay);
-  const std::string key = "#setting save ";
-  const auto at = text.find(key);
-  if (at == std::string::npos) return {};
-  return text.substr(at + key.size(), text.find('\n', at) - at - key.size());
+  const std::string line = testing_support::replaySaveLine(replay);
+  return line.empty() ? line : line.substr(std::string("#setting save ").size());
 }
 
 std::string hexOf(const std::string& bytes) {

@@ -99,11 +99,9 @@ TEST(StageBosses, EachStandsTallerThanTheHeroAndKeepsInsideItsRoom) {
 
 TEST(StageBosses, InTheRefightRoomsTooTheyKeepInside) {
   // The refights start from the save of the stage 14 refight replay, which opens stage 14.
-  const std::string refight =
-      readText(std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/fortress/stage14_refight.txt");
-  const std::size_t at = refight.find("#setting save ");
-  ASSERT_NE(at, std::string::npos);
-  const std::string save = refight.substr(at, refight.find('\n', at) - at);
+  const std::string save = testing_support::replaySaveLine(
+      std::string(VANTOR_SOURCE_DIR) + "/tests/e2e/fortress/stage14_refight.txt");
+  ASSERT_FALSE(save.empty());
   for (int k = 0; k < 8; ++k) checkRoom({14, 168 + k, 192}, save);
 }
 

@@ -58,4 +58,11 @@ std::vector<std::string> verifiedDumps(const std::string& script, const std::vec
   return {};
 }
 
+std::string replaySaveLine(const std::string& script) {
+  const std::string text = readText(script);
+  const std::size_t at = text.find("#setting save ");
+  if (at == std::string::npos) return {};
+  return text.substr(at, text.find('\n', at) - at);
+}
+
 }  // namespace testing_support

@@ -31,5 +31,8 @@ VerifiedReplay verifyWithDumps(const std::string& script, const std::vector<int>
 // The same in a temporary folder of its own: the dumps, or none, with the failure reported,
 // when the replay did not verify.
 std::vector<std::string> verifiedDumps(const std::string& script, const std::vector<int>& frames);
+// The `#setting save ...` line of a committed replay, to start another run from the same
+// save; empty when the replay has none.
+std::string replaySaveLine(const std::string& script);
 
 }  // namespace testing_support
